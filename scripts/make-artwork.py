@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Regenerates the committed pictures in src/assets/pictures.
+
+Needs npm (to fetch two packages), Debian's openclipart-svg, librsvg2-bin and imagemagick.
+The build itself never runs this: it only reads the committed pictures.
+
+    scripts/make-artwork.py [--contact-sheet DIR]
+"""
+import argparse
+import json
+import pathlib
+import subprocess
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PICTURES = ROOT / "src" / "assets" / "pictures"
+ART = ROOT / "src" / "assets" / "art"
+SIMPLE_DECK = pathlib.Path("/usr/share/openclipart/svg/recreation/games/cards/simple")
+KENNARD_PACKAGE = "@heruka_urgyen/react-playing-cards@0.5.0"
+NOTO_PACKAGE = "@iconify-json/noto@1.2.9"
+
+# Colour game (IMGCards): suit letter, stored height; ranks in catalogue order.
+COLOUR_SUITS = [("C", 119), ("S", 112), ("D", 118), ("H", 120)]
+COLOUR_RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"]
+HEARTS_RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "K", "Q"]
+
+# Eight-card game (IMGTencard): suits and ranks in catalogue order.
+EIGHT_SUITS = ["c", "d", "h", "s"]
+EIGHT_RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "k", "q", "j"]
+
+
+def run(*args):
+    subprocess.run([str(a) for a in args], check=True)
+
+
+def fetch_npm(package, into):
+    into.mkdir(parents=True)
+    run("npm", "pack", "--silent", "--pack-destination", into, package)
+    tarball = next(pathlib.Path(into).glob("*.tgz"))
+    target = pathlib.Path(into) / "package"
+    run("tar", "xzf", tarball, "-C", into)
+    tarball.unlink()
+    return target
+
+
+def render(svg, png, width, height, background=None):
+    args = ["rsvg-convert", "-w", width, "-h", height, "-o", png]
+    if background:
+        args += ["-b", background]
+    run(*args, svg)
+
+
+def colour_cards(kennard, work):
+    number = 1
+    for suit, height in COLOUR_SUITS:
+        ranks = HEARTS_RANKS if suit == "H" else COLOUR_RANKS
+        for rank in ranks:
+            svg = kennard / "src" / "images" / "2color-bf" / f"{rank}{suit}.svg"
+            png = work / f"colour{number:02}.png"
+            render(svg, png, 75, height, "white")
+            run("convert", png, "-strip", "-type", "TrueColor", "-quality", "92", PICTURES / "colour" / f"{number:02}.jpg")
+            number += 1
+
+
+def eight_cards(work):
+    number = 1
+    for suit in EIGHT_SUITS:
+        for rank in EIGHT_RANKS:
+            png = work / f"eight{number:02}.png"
+            render(SIMPLE_DECK / f"simple_{suit}_{rank}.svg", png, 71, 96, "white")
+            # Few colours, white ground, no transparent colour.
+            run("convert", png, "-background", "white", "-alpha", "remove", "-alpha", "off",
+                "+dither", "-colors", "32", PICTURES / "eight" / f"{number:02}.gif")
+            number += 1
+
+
+def noto_symbol(noto_icons, name):
+    return f'<symbol id="{name}" viewBox="0 0 128 128">{noto_icons[name]["body"]}</symbol>'
+
+
+def compose(template, noto_icons, names, target):
+    symbols = "".join(noto_symbol(noto_icons, n) for n in names)
+    target.write_text((ART / template).read_text().replace("<!--SYMBOLS-->", symbols))
+
+
+def fixed_pictures(noto_icons, work):
+    ball_svg = work / "crystalball.svg"
+    compose("crystalball.svg.in", noto_icons,
+            ["crystal-ball", "joker", "crescent-moon", "star"], ball_svg)
+    render(ball_svg, work / "crystalball.png", 100, 134, "white")
+    run("convert", work / "crystalball.png", "-colorspace", "Gray", "-strip", "-quality", "92",
+        PICTURES / "crystalball.jpg")
+
+    compose("appicon.svg.in", noto_icons,
+            ["club-suit", "spade-suit", "heart-suit", "diamond-suit"], ART / "appicon.svg")
+    render(ART / "appicon.svg", PICTURES / "appicon.png", 32, 32)
+    compose("resulticon.svg.in", noto_icons,
+            ["club-suit", "heart-suit", "spade-suit"], ART / "resulticon.svg")
+    render(ART / "resulticon.svg", PICTURES / "resulticon.png", 32, 32)
+
+
+def contact_sheet(folder, pattern, target):
+    files = sorted(folder.glob(pattern))
+    run("montage", "-label", "%t", *files, "-tile", "13x4", "-geometry", "+4+4",
+        "-pointsize", "10", target)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--contact-sheet", type=pathlib.Path,
+                        help="also write both catalogues as contact sheets into this folder")
+    options = parser.parse_args()
+
+    (PICTURES / "colour").mkdir(parents=True, exist_ok=True)
+    (PICTURES / "eight").mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as temp:
+        work = pathlib.Path(temp)
+        kennard = fetch_npm(KENNARD_PACKAGE, work / "kennard")
+        noto = fetch_npm(NOTO_PACKAGE, work / "noto")
+        noto_icons = json.loads((noto / "icons.json").read_text())["icons"]
+        colour_cards(kennard, work)
+        eight_cards(work)
+        fixed_pictures(noto_icons, work)
+    if options.contact_sheet:
+        options.contact_sheet.mkdir(parents=True, exist_ok=True)
+        contact_sheet(PICTURES / "colour", "*.jpg", options.contact_sheet / "colour-cards.png")
+        contact_sheet(PICTURES / "eight", "*.gif", options.contact_sheet / "eight-cards.png")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+
+#include "assets/catalogue.h"
+#include "outreach/brandinglabels.h"
+#include "ui/platform.h"
+#include "ui/titles.h"
+
+#include <QCoreApplication>
+
+Application::Application(Platform &platform, const QString &applicationName,
+                         const QString &siteBase)
+    : m_platform(platform)
+    , m_pages(platform.shell, siteBase)
+    , m_store(platform.settings, applicationName)
+    , m_reminder(m_store, platform.clock, platform.dialogs, m_pages)
+    , m_imgIcon(appIcon())
+{ }
+
+Application::~Application()
+{
+    // The windows hold references into this object.
+    m_ending = true;
+    delete m_exit;
+    delete m_test;
+    delete m_main;
+}
+
+bool Application::startUp()
+{
+    if (m_platform.instanceGuard.anotherCopyRunning()) {
+        m_platform.dialogs.show({.text = QStringLiteral("Application is already running"),
+                                 .title = ApplicationTitle,
+                                 .icon = MessageIcon::Information});
+        endProgram();
+        return false;
+    }
+    m_platform.random.reseed(m_platform.clock.timeOfDaySeed());
+    m_reminder.check();
+    showMainWindow();
+    coBrandRandomize(m_platform.random, m_main->brandingLabels());
+    return true;
+}
+
+void Application::showMainWindow()
+{
+    m_main = new MainWindow({m_scores, m_platform.random, m_reminder, m_pages});
+    connect(m_main, &MainWindow::testRequested, this, &Application::openTestWindow);
+    connect(m_main, &ClassicWindow::closed, this, &Application::closeToExitWindow);
+    m_main->show();
+}
+
+void Application::openTestWindow(TestSlot test)
+{
+    m_test = new TestWindow({m_scores, m_platform.random, m_platform.sleeper, m_pages});
+    connect(m_test, &TestWindow::backRequested, this, &Application::back);
+    connect(m_test, &ClassicWindow::closed, this, &Application::closeToExitWindow);
+    if (test == TestSlot::RightCard)
+        m_test->dealCards();
+    m_test->bringToFront(test);
+    if (m_main)
+        m_main->close();
+    hideExitWindow();
+    m_test->show();
+}
+
+void Application::back()
+{
+    if (m_test)
+        m_test->close();
+    showMainWindow();
+    hideExitWindow();
+}
+
+void Application::closeToExitWindow()
+{
+    if (m_ending)
+        return;
+    if (!m_exit) {
+        m_exit = new ExitPromoWindow(
+                {m_platform.random, m_platform.clock, m_platform.dialogs, m_pages, m_imgIcon});
+        connect(m_exit, &ClassicWindow::closed, this, &Application::endProgram);
+    }
+    m_exit->show();
+}
+
+void Application::hideExitWindow()
+{
+    if (m_exit)
+        m_exit->hide();
+}
+
+void Application::endProgram()
+{
+    // A nested call (a window closed by the outer call) has nothing left to do.
+    if (m_ending)
+        return;
+    m_ending = true;
+    for (QWidget *window : std::initializer_list<QWidget *>{m_exit, m_test, m_main}) {
+        if (window)
+            window->close();
+    }
+    m_ended = true;
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "mainwindow.h"
+
+#include "games/scoreboard.h"
+#include "games/testwindow.h"
+#include "outreach/exitpromowindow.h"
+#include "outreach/webpages.h"
+#include "settings/settingsstore.h"
+#include "settings/updatereminder.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+
+struct Platform;
+
+// The run itself, and the hidden start object (frmStart): it starts the program, owns the
+// run-wide state and makes every move between windows, so no window knows another.
+class Application : public QObject
+{
+    Q_OBJECT
+public:
+    Application(Platform &platform, const QString &applicationName, const QString &siteBase);
+    ~Application() override;
+
+    // False when the run ended during start-up (another copy was running).
+    bool startUp();
+    void openTestWindow(TestSlot test);
+    void back();
+    // The close step of the main and the test window: brings up the exit window.
+    void closeToExitWindow();
+    // Closes every window and ends the run.
+    void endProgram();
+
+    bool hasEnded() const { return m_ended; }
+    const ScoreBoard &scoreBoard() const { return m_scores; }
+    MainWindow *mainWindow() const { return m_main; }
+    TestWindow *testWindow() const { return m_test; }
+    ExitPromoWindow *exitWindow() const { return m_exit; }
+
+private:
+    void showMainWindow();
+    void hideExitWindow();
+
+    Platform &m_platform;
+    ScoreBoard m_scores;
+    WebPages m_pages;
+    SettingsStore m_store;
+    UpdateReminder m_reminder;
+    QIcon m_imgIcon;
+    QPointer<MainWindow> m_main;
+    QPointer<TestWindow> m_test;
+    QPointer<ExitPromoWindow> m_exit;
+    bool m_ending = false;
+    bool m_ended = false;
+};

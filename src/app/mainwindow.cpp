@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+#include "mainwindow.h"
+
+#include "hovercaption.h"
+
+#include "assets/catalogue.h"
+#include "outreach/banner.h"
+#include "outreach/brandinglabels.h"
+#include "outreach/linkmenus.h"
+#include "settings/updatereminder.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr TwipsSize ClientArea{9120, 6555};
+constexpr TwipsRect PlayArea{120, 840, 8895, 4935};
+constexpr TwipsRect WelcomeLine{1920, 120, 4035, 675};
+constexpr auto TickInterval = std::chrono::milliseconds(100);
+
+const QString ScoreCaption = QStringLiteral("Score");
+const QString OkCaption = QStringLiteral("Ok");
+const QColor ScoreBox{0xFF, 0xE0, 0xC0};
+const QColor ScoreText{0x40, 0x00, 0x00};
+
+QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &rect,
+                            const QString &caption, const QColor &face)
+{
+    QPushButton *button = makeButton(parent,
+                                     {.name = name,
+                                      .rect = rect,
+                                      .caption = caption,
+                                      .font = verdana(12, Weight::Bold),
+                                      .face = face});
+    setHandPointer(button);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const MainWindowServices &services)
+    : ClassicWindow(ClientArea, Qt::black, appIcon())
+    , m_scores(services.scores)
+    , m_random(services.random)
+    , m_marquee(WelcomeLine.width, PlayArea.width)
+{
+    setObjectName("frmMain");
+    QWidget *client = clientArea();
+    client->setFont(verdana(8.25));
+    buildMenus(services.pages);
+
+    QWidget *frame2 =
+            makeBanner(client, {120, 120, 8895, 615}, {120, 120, 8625, 585}, services.pages);
+
+    QWidget *frame5 = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colours::Peach);
+    QPushButton *cmdExit = makeButton(frame5,
+                                      {.name = "cmdExit",
+                                       .rect = {7440, 320, 1260, 465},
+                                       .caption = QStringLiteral("&Exit"),
+                                       .font = verdana(8.25, Weight::Bold),
+                                       .face = Colours::ButtonGrey});
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_timer1 = new QTimer(frame5);
+    m_timer1->setInterval(TickInterval);
+    connect(m_timer1, &QTimer::timeout, this, &MainWindow::advanceWelcomeLine);
+    m_branding = std::make_unique<BrandingLabels>(frame5, services.pages);
+
+    QWidget *fraMain = buildPlayArea(client);
+    stackTopFirst({frame2, frame5, fraMain});
+
+    setTabOrder(m_cmdPickCards, m_cmdScore);
+    setTabOrder(m_cmdScore, m_txtScore);
+    setTabOrder(m_txtScore, cmdExit);
+    setTabOrder(cmdExit, m_cmdRightCard);
+    m_cmdPickCards->setFocus();
+
+    m_hoverCaption =
+            new HoverCaption(m_lblCaption, {m_cmdPickCards, m_cmdRightCard}, {client, fraMain});
+
+    // Load steps.
+    services.reminder.check();
+    m_hoverCaption->setText(QString());
+    moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.top);
+    m_timer1->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget *MainWindow::buildPlayArea(QWidget *client)
+{
+    QWidget *fraMain = makePanel(client, "fraMain", PlayArea, Colours::Peach);
+
+    m_cmdRightCard =
+            makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215},
+                           QStringLiteral("Pick The Right Card"), QColor(0x80, 0x80, 0xFF));
+    connect(m_cmdRightCard, &QPushButton::clicked, this,
+            [this] { emit testRequested(TestSlot::RightCard); });
+
+    m_cmdScore = makeButton(fraMain,
+                            {.name = "cmdScore",
+                             .rect = {360, 3780, 8175, 615},
+                             .caption = ScoreCaption,
+                             .font = verdana(9, Weight::Bold),
+                             .face = Colours::ButtonGrey});
+    connect(m_cmdScore, &QPushButton::clicked, this, &MainWindow::toggleScoreView);
+
+    m_cmdPickCards =
+            makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215},
+                           QStringLiteral("Pick The Right Color Card"), QColor(0xFF, 0x80, 0x80));
+    connect(m_cmdPickCards, &QPushButton::clicked, this,
+            [this] { emit testRequested(TestSlot::ColorCard); });
+
+    m_fraScore = new QGroupBox(ScoreCaption, fraMain);
+    m_fraScore->setObjectName("fraScore");
+    placeTwips(m_fraScore, {360, 1710, 8175, 1935});
+    m_fraScore->setFont(verdana(9.75, Weight::Bold));
+    setBackground(m_fraScore, Colours::Peach);
+    m_fraScore->hide();
+    m_txtScore = new QTextEdit(m_fraScore);
+    m_txtScore->setObjectName("txtScore");
+    placeTwips(m_txtScore, {240, 600, 7815, 975});
+    m_txtScore->setAcceptRichText(false);
+    m_txtScore->setTabChangesFocus(true);
+    m_txtScore->setFont(verdana(9.75, Weight::Bold));
+    setBackground(m_txtScore, ScoreBox);
+    setTextColour(m_txtScore, ScoreText);
+
+    QLabel *label3 = makeLabel(fraMain,
+                               {.name = "Label3",
+                                .rect = {2640, 1680, 0, 0},
+                                .text = QStringLiteral("Click On One option and get started! "),
+                                .font = verdana(9.75, Weight::Bold),
+                                .colour = Colours::Blue,
+                                .sizing = Sizing::ToText});
+
+    QLabel *label2 = makeLabel(
+            fraMain,
+            {.name = "Label2",
+             .rect = {240, 855, 8295, 855},
+             .text = QStringLiteral(
+                     "Welcome to Quorvex. Psychic abilities exists within all of us. But some "
+                     "people are more accustomed and tuned with these inborn abilities as compared "
+                     "to others. Quorvex Software is such a tool that helps you test your inborn "
+                     "psychic skills. It is a completely free psychic test program."),
+             .font = verdana(8.25, Weight::Bold),
+             .alignment = Qt::AlignHCenter | Qt::AlignTop,
+             .wordWrap = true});
+
+    m_lblWelCome = makeLabel(fraMain,
+                             {.name = "lblWelCome",
+                              .rect = WelcomeLine,
+                              .text = QStringLiteral("Wel Come To Quorvex. This Will help You to "
+                                                     "Improve Your Psychic Abilities"),
+                              .font = verdana(8.25, Weight::Bold),
+                              .colour = Colours::Red,
+                              .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                              .wordWrap = true,
+                              .background = Qt::black});
+
+    m_lblCaption = makeLabel(fraMain,
+                             {.name = "lblCaption",
+                              .rect = {3960, 3430, 0, 0},
+                              .font = verdana(9, Weight::Bold),
+                              .colour = Colours::Blue,
+                              .sizing = Sizing::ToText});
+
+    QLabel *label1 = makeLabel(fraMain,
+                               {.name = "Label1",
+                                .rect = {-120, 120, 9015, 735},
+                                .font = verdana(8.25),
+                                .background = Qt::black});
+
+    stackTopFirst({m_cmdRightCard, m_cmdScore, m_cmdPickCards, m_fraScore, label3, label2,
+                   m_lblWelCome, m_lblCaption, label1});
+    return fraMain;
+}
+
+void MainWindow::buildMenus(WebPages &pages)
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName("mnuFile");
+    QAction *exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName("mnuExit");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    addLinkMenus(menuBar(), this, pages, QStringLiteral("Check for Software &Update"));
+}
+
+void MainWindow::advanceWelcomeLine()
+{
+    const QColor colour = m_marquee.tick(m_random);
+    moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.top);
+    setTextColour(m_lblWelCome, colour);
+}
+
+void MainWindow::toggleScoreView()
+{
+    const bool openScoreView = m_cmdScore->text() == ScoreCaption;
+    if (openScoreView) {
+        m_fraScore->show();
+        m_cmdRightCard->hide();
+        m_cmdPickCards->hide();
+        m_txtScore->setPlainText(scoreSummary(m_scores));
+        m_txtScore->selectAll();
+        m_txtScore->setAlignment(Qt::AlignHCenter);
+        m_txtScore->moveCursor(QTextCursor::End);
+        m_cmdScore->setText(OkCaption);
+    } else {
+        m_fraScore->hide();
+        m_cmdRightCard->show();
+        m_cmdPickCards->show();
+        m_cmdScore->setText(ScoreCaption);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_timer1->stop();
+    ClassicWindow::closeEvent(event);
+}

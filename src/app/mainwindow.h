@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "marquee.h"
+
+#include "games/scoreboard.h"
+#include "ui/classicwindow.h"
+
+class BrandingLabels;
+class HoverCaption;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+class RandomSource;
+class UpdateReminder;
+class WebPages;
+
+struct MainWindowServices
+{
+    const ScoreBoard &scores;
+    RandomSource &random;
+    UpdateReminder &reminder;
+    WebPages &pages;
+};
+
+// frmMain: the home screen with the welcome line, the two test buttons and the score view.
+class MainWindow : public ClassicWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(const MainWindowServices &services);
+    ~MainWindow() override;
+
+    BrandingLabels &brandingLabels() const { return *m_branding; }
+
+signals:
+    void testRequested(TestSlot test);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus(WebPages &pages);
+    QWidget *buildPlayArea(QWidget *client);
+    void advanceWelcomeLine();
+    void toggleScoreView();
+
+    const ScoreBoard &m_scores;
+    RandomSource &m_random;
+    std::unique_ptr<BrandingLabels> m_branding;
+    QPushButton *m_cmdPickCards = nullptr;
+    QPushButton *m_cmdRightCard = nullptr;
+    QPushButton *m_cmdScore = nullptr;
+    QGroupBox *m_fraScore = nullptr;
+    QTextEdit *m_txtScore = nullptr;
+    QLabel *m_lblWelCome = nullptr;
+    QLabel *m_lblCaption = nullptr;
+    HoverCaption *m_hoverCaption = nullptr;
+    QTimer *m_timer1;
+    Marquee m_marquee;
+};

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+
+class RandomSource;
+
+// The welcome line's run across the play area, kept in twips so that 40-twip steps
+// (2.67 pixels) never add up rounding errors.
+class Marquee
+{
+public:
+    static constexpr int StepTwips = 40;
+
+    Marquee(int lineWidthTwips, int areaWidthTwips);
+
+    int left() const { return m_left; }
+    // Moves one step, or back to the start once past the area, and draws the next colour.
+    QColor tick(RandomSource &random);
+
+private:
+    int startLeft() const;
+
+    int m_lineWidth;
+    int m_areaWidth;
+    int m_left;
+};
+
+// floor(r x 255 + 1): a colour component 1..255, never 0.
+int drawColourComponent(double r);

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue.h"
+
+#include <array>
+
+namespace {
+
+constexpr int CardsPerSuit = 13;
+constexpr int LastBlackCard = 26;
+
+using SuitOrder = std::array<const char *, 4>;
+using RankOrder = std::array<const char *, CardsPerSuit>;
+
+constexpr SuitOrder CardsSuits{"clubs", "spades", "diamonds", "hearts"};
+constexpr RankOrder CardsRanks{"Ace", "2", "3",  "4",    "5",     "6",   "7",
+                               "8",   "9", "10", "Jack", "Queen", "King"};
+constexpr RankOrder CardsHeartsRanks{"Ace", "2", "3",  "4",    "5",    "6",    "7",
+                                     "8",   "9", "10", "Jack", "King", "Queen"};
+
+constexpr SuitOrder TencardSuits{"clubs", "diamonds", "hearts", "spades"};
+constexpr RankOrder TencardRanks{"Ace", "2", "3",  "4",    "5",     "6",   "7",
+                                 "8",   "9", "10", "King", "Queen", "Jack"};
+
+QString picturePath(Catalogue catalogue, int number)
+{
+    const QString digits = QString::number(number).rightJustified(2, u'0');
+    return catalogue == Catalogue::IMGCards
+            ? QStringLiteral(":/pictures/colour/") + digits + QStringLiteral(".jpg")
+            : QStringLiteral(":/pictures/eight/") + digits + QStringLiteral(".gif");
+}
+
+} // namespace
+
+QPixmap cardPicture(Catalogue catalogue, int number)
+{
+    return QPixmap(picturePath(catalogue, number));
+}
+
+QString cardName(Catalogue catalogue, int number)
+{
+    const int suit = (number - FirstPicture) / CardsPerSuit;
+    const int rank = (number - FirstPicture) % CardsPerSuit;
+    const char *suitName;
+    const char *rankName;
+    if (catalogue == Catalogue::IMGCards) {
+        suitName = CardsSuits.at(suit);
+        rankName = (suit == 3 ? CardsHeartsRanks : CardsRanks).at(rank);
+    } else {
+        suitName = TencardSuits.at(suit);
+        rankName = TencardRanks.at(rank);
+    }
+    return QString::fromLatin1(rankName) + " of " + QString::fromLatin1(suitName);
+}
+
+CardColour cardColour(int number)
+{
+    return number <= LastBlackCard ? CardColour::Black : CardColour::Red;
+}
+
+QPixmap crystalBallPicture()
+{
+    return QPixmap(QStringLiteral(":/pictures/crystalball.jpg"));
+}
+
+QIcon appIcon()
+{
+    return QIcon(appIconPicture());
+}
+
+QPixmap appIconPicture()
+{
+    return QPixmap(QStringLiteral(":/pictures/appicon.png"));
+}
+
+QIcon resultIcon()
+{
+    return QIcon(QStringLiteral(":/pictures/resulticon.png"));
+}

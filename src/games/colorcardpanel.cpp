@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "colorcardpanel.h"
+
+#include "roundsequence.h"
+
+#include "ui/randomsource.h"
+#include "ui/widgets.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor PanelColour{0xFF, 0xC0, 0x80};
+
+QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &rect,
+                          const QString &face, const QString &accessibleName)
+{
+    QPushButton *button = makeButton(parent, {.name = name, .rect = rect});
+    button->setStyleSheet("QPushButton { background-color: " + face +
+                          "; border: 1px solid #404040; border-radius: 4px; }"
+                          "QPushButton:focus { border: 2px dotted #ffffff; }");
+    button->setAccessibleName(accessibleName);
+    setHandPointer(button);
+    return button;
+}
+
+} // namespace
+
+int drawColourCard(double r)
+{
+    return int(std::floor(r * LastPicture + FirstPicture));
+}
+
+bool isRightColour(CardColour guess, int drawnCard)
+{
+    return cardColour(drawnCard) == guess;
+}
+
+ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
+    : QWidget(parent), m_round(round), m_random(random)
+{
+    setObjectName("fraPicKCards");
+    placeTwips(this, {120, 960, 9015, 5295});
+    setBackground(this, PanelColour);
+
+    QLabel *label1 =
+            makeLabel(this,
+                      {.name = "Label1",
+                       .rect = {1440, 600, 5565, 480},
+                       .text = QStringLiteral(
+                               "Close your eyes, think deeply and then click on any card of "
+                               "your choice."),
+                       .font = verdana(9.75, Weight::Bold),
+                       .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                       .wordWrap = true});
+    QPushButton *cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175},
+                                             QStringLiteral("#000000"), tr("Black card"));
+    QPushButton *cmdRedCard = makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175},
+                                           QStringLiteral("#ff0000"), tr("Red card"));
+    m_picDeckOfCards = makePicture(this, "picDeckOfCards", {7200, 240, 1500, 2010});
+    showPicture(m_picDeckOfCards, crystalBallPicture());
+    m_picDeckOfCards->setAccessibleName(tr("Crystal ball"));
+
+    stackTopFirst({label1, cmdBlackCard, cmdRedCard, m_picDeckOfCards});
+    setTabOrder(cmdBlackCard, cmdRedCard);
+    connect(cmdBlackCard, &QPushButton::clicked, this, [this] { guess(CardColour::Black); });
+    connect(cmdRedCard, &QPushButton::clicked, this, [this] { guess(CardColour::Red); });
+}
+
+void ColorCardPanel::guess(CardColour colour)
+{
+    m_round.play(TestSlot::ColorCard, [this, colour] {
+        const int drawnCard = drawColourCard(m_random.next());
+        showPicture(m_picDeckOfCards, cardPicture(Catalogue::IMGCards, drawnCard));
+        m_picDeckOfCards->setAccessibleName(cardName(Catalogue::IMGCards, drawnCard));
+        return isRightColour(colour, drawnCard);
+    });
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "assets/catalogue.h"
+
+#include <QWidget>
+
+class QLabel;
+class RandomSource;
+class RoundSequence;
+
+// floor(r x 52 + 1): an IMGCards number 1..52.
+int drawColourCard(double r);
+bool isRightColour(CardColour guess, int drawnCard);
+
+// fraPicKCards, Pick The Right Color Card: guess black or red, then a card is drawn from the
+// full pack.
+class ColorCardPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random);
+
+    // picDeckOfCards: the crystal ball until the first guess, then the latest card drawn.
+    QLabel *deckPicture() const { return m_picDeckOfCards; }
+
+private:
+    void guess(CardColour colour);
+
+    RoundSequence &m_round;
+    RandomSource &m_random;
+    QLabel *m_picDeckOfCards;
+};

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "resultwindow.h"
+
+#include "assets/catalogue.h"
+#include "ui/widgets.h"
+
+#include <QFrame>
+
+namespace {
+
+constexpr TwipsSize ClientArea{4695, 1695};
+const QColor Peach{0xFF, 0xE0, 0xC0};
+const QColor ButtonFace{0x80, 0x80, 0x80};
+
+} // namespace
+
+ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName("frmResult");
+    // Never seen: the window has no title bar.
+    setWindowTitle(QStringLiteral("Auguria v1.0"));
+    setWindowIcon(resultIcon());
+    setFixedSize(ClientArea.toPixels());
+
+    auto *picResult = new QFrame(this);
+    picResult->setObjectName("picResult");
+    picResult->setFrameShape(QFrame::Box);
+    placeTwips(picResult, {0, 0, 4695, 1700});
+    setBackground(picResult, Peach);
+
+    m_lblResult = makeLabel(picResult,
+                            {.name = "lblResult",
+                             .rect = {120, 0, 4455, 855},
+                             .text = QStringLiteral("Label14"),
+                             .font = verdana(9.75, Weight::Bold),
+                             .alignment = Qt::AlignCenter,
+                             .wordWrap = true});
+
+    QPushButton *cmdTry = makeButton(picResult,
+                                     {.name = "cmdTry",
+                                      .rect = {1080, 1080, 2535, 495},
+                                      .caption = QStringLiteral("TRY AGAIN"),
+                                      .font = verdana(9.75, Weight::Bold),
+                                      .face = ButtonFace});
+    connect(cmdTry, &QPushButton::clicked, this, &QDialog::accept);
+    cmdTry->setFocus();
+}
+
+void ResultWindow::setResultMessage(const QString &message, const QColor &colour)
+{
+    m_lblResult->setText(message);
+    setTextColour(m_lblResult, colour);
+}
+
+void ResultWindow::showResultModal()
+{
+    exec();
+}
+
+void ResultWindow::showEvent(QShowEvent *event)
+{
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// frmResult: the borderless verdict pop-up; "TRY AGAIN" closes it. A fresh window per guess.
+class ResultWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ResultWindow(QWidget *parent = nullptr);
+
+    void setResultMessage(const QString &message, const QColor &colour);
+    // Returns once the window has been closed.
+    void showResultModal();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *m_lblResult;
+};

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "rightcardpanel.h"
+
+#include "roundsequence.h"
+
+#include "assets/catalogue.h"
+#include "ui/randomsource.h"
+#include "ui/widgets.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor PanelColour{0xFF, 0xC0, 0x80};
+const QColor DarkBlue{4, 13, 89};
+
+// Two rows of four, places 0..3 on top.
+constexpr std::array<int, 4> CardColumns{1920, 3120, 4320, 5520};
+constexpr std::array<int, 2> CardRows{2160, 3720};
+constexpr int CardWidth = 1065;
+constexpr int CardHeight = 1440;
+
+void showCard(QLabel *box, int number)
+{
+    showPicture(box, cardPicture(Catalogue::IMGTencard, number));
+    box->setAccessibleName(cardName(Catalogue::IMGTencard, number));
+}
+
+} // namespace
+
+DealtCards dealCards(RandomSource &random)
+{
+    DealtCards cards{};
+    for (int k = 0; k < CardPlaces; ++k) {
+        const int choices = SlotHigh[k] - SlotLow[k] + 1;
+        cards[k] = qint16(std::floor(choices * random.next() + SlotLow[k]));
+    }
+    return cards;
+}
+
+int chooseCardPlace(double r)
+{
+    return int(std::floor(r * CardPlaces));
+}
+
+RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
+    : QWidget(parent), m_round(round), m_random(random)
+{
+    setObjectName("fraTenRightCard");
+    placeTwips(this, {120, 960, 9015, 5295});
+    setBackground(this, PanelColour);
+
+    QLabel *label2 = makeLabel(this,
+                               {.name = "Label2",
+                                .rect = {1920, 600, 4755, 720},
+                                .text = QStringLiteral("The Chosen Card is one of the Eight Cards "
+                                                       "displayed below. Concentrate And Pick The "
+                                                       "Chosen Card."),
+                                .font = verdana(9.75, Weight::Bold),
+                                .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                .wordWrap = true});
+    QLabel *label3 =
+            makeLabel(this,
+                      {.name = "Label3",
+                       .rect = {1920, 1680, 4755, 210},
+                       .text = QStringLiteral("Click on Refresh to Change the Displayed Cards."),
+                       .font = verdana(9, Weight::Bold),
+                       .colour = DarkBlue});
+    keepOnOneLine(label3);
+
+    for (int k = 0; k < CardPlaces; ++k) {
+        const QByteArray name = "picCard" + QByteArray::number(k);
+        m_picCard[k] = makePicture(this, name.constData(),
+                                   {CardColumns[k % 4], CardRows[k / 4], CardWidth, CardHeight});
+        setHandPointer(m_picCard[k]);
+        connect(m_picCard[k], &ClickableLabel::clicked, this, [this, k] { guess(k); });
+    }
+
+    m_picTenCardResult = makePicture(this, "picTenCardResult", {7320, 480, 1500, 2010});
+    showPicture(m_picTenCardResult, crystalBallPicture());
+    m_picTenCardResult->setAccessibleName(tr("Crystal ball"));
+
+    QPushButton *cmdRefresh = makeButton(this,
+                                         {.name = "cmdRefresh",
+                                          .rect = {6840, 4680, 1860, 465},
+                                          .caption = QStringLiteral("&Refresh"),
+                                          .font = verdana(8.25, Weight::Bold),
+                                          .face = QColor(0x80, 0x80, 0x80)});
+    connect(cmdRefresh, &QPushButton::clicked, this, &RightCardPanel::deal);
+
+    stackTopFirst({label2, label3});
+}
+
+void RightCardPanel::deal()
+{
+    m_dealtCards = dealCards(m_random);
+    for (int k = 0; k < CardPlaces; ++k)
+        showCard(m_picCard[k], m_dealtCards[k]);
+}
+
+void RightCardPanel::guess(int place)
+{
+    m_round.play(TestSlot::RightCard, [this, place] {
+        const int chosenPlace = chooseCardPlace(m_random.next());
+        showCard(m_picTenCardResult, m_dealtCards[chosenPlace]);
+        return m_dealtCards[place] == m_dealtCards[chosenPlace];
+    });
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "roundsequence.h"
+
+#include "resultwindow.h"
+
+#include "ui/inputdrain.h"
+#include "ui/sleeper.h"
+
+#include <QLabel>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto ThinkingPause = 1500ms;
+const QString Correct = QStringLiteral("Correct");
+const QString Incorrect = QStringLiteral("Incorrect");
+
+struct Verdict
+{
+    QString message;
+    QColor colour;
+};
+
+const Verdict RightVerdict{
+        QStringLiteral("This is the Right Answer! Now take a deep breath, relax your mind and aim "
+                       "to predict the right answer again."),
+        QColor(0, 128, 0)};
+const Verdict WrongVerdict{
+        QStringLiteral(
+                "Incorrect: Don't lose hope! Relax, take a deep breath, keep a calm mind and "
+                "guess again."),
+        QColor(128, 0, 0)};
+
+} // namespace
+
+RoundSequence::RoundSequence(QWidget *window, QWidget *waitPanel, QLabel *verdictLabel,
+                             Sleeper &sleeper, ScoreBoard &scores)
+    : m_window(window)
+    , m_waitPanel(waitPanel)
+    , m_lblScore(verdictLabel)
+    , m_sleeper(sleeper)
+    , m_scores(scores)
+{ }
+
+void RoundSequence::play(TestSlot slot, const std::function<bool()> &drawShowAndJudge)
+{
+    if (m_playing)
+        return;
+    m_playing = true;
+    beginWait();
+    const bool right = drawShowAndJudge();
+    m_lblScore->setText(right ? Correct : Incorrect);
+    m_scores.recordGuess(slot, right);
+    endWait();
+    showVerdict();
+    m_playing = false;
+}
+
+void RoundSequence::beginWait()
+{
+    m_lblScore->clear();
+    m_waitPanel->show();
+    m_waitPanel->raise();
+    // Nothing is painted during the blocking pause, so paint the panel now.
+    m_window->repaint();
+    m_sleeper.pause(ThinkingPause);
+    // Clicks and keys made while the program was blocked belong to no guess.
+    discardPendingInput();
+}
+
+void RoundSequence::endWait()
+{
+    m_waitPanel->hide();
+}
+
+void RoundSequence::showVerdict()
+{
+    const Verdict &verdict = m_lblScore->text() == Correct ? RightVerdict : WrongVerdict;
+    ResultWindow result(m_window);
+    result.setResultMessage(verdict.message, verdict.colour);
+    result.showResultModal();
+}

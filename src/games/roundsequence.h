@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "scoreboard.h"
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+class Sleeper;
+
+// The frame of every guess: the wait panel and the pause, the game's draw and judgement, the
+// count, then the verdict in the result window.
+class RoundSequence
+{
+public:
+    RoundSequence(QWidget *window, QWidget *waitPanel, QLabel *verdictLabel, Sleeper &sleeper,
+                  ScoreBoard &scores);
+
+    // drawShowAndJudge draws the card, puts it in place and says whether the guess was right.
+    // A call while a guess is in progress is ignored.
+    void play(TestSlot slot, const std::function<bool()> &drawShowAndJudge);
+
+    void beginWait();
+    void endWait();
+    void showVerdict();
+
+private:
+    QWidget *m_window;
+    QWidget *m_waitPanel;
+    QLabel *m_lblScore;
+    Sleeper &m_sleeper;
+    ScoreBoard &m_scores;
+    bool m_playing = false;
+};

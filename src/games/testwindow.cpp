@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "testwindow.h"
+
+#include "colorcardpanel.h"
+#include "rightcardpanel.h"
+
+#include "assets/catalogue.h"
+#include "outreach/banner.h"
+#include "outreach/brandinglabels.h"
+#include "outreach/linkmenus.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+
+namespace {
+
+constexpr TwipsSize ClientArea{9255, 7455};
+
+QWidget *makeWaitPanel(QWidget *window)
+{
+    QWidget *picMessage = makePanel(window, "picMessage", {1680, 3990, 5295, 920}, Colours::Red);
+    makeLabel(picMessage,
+              {.name = "Label7",
+               .rect = {60, 60, 5175, 465},
+               .text = QStringLiteral("Please Wait ..."),
+               .font = verdana(14.25, Weight::Bold),
+               .colour = Colours::Red,
+               .background = Qt::white});
+    makeLabel(picMessage,
+              {.name = "Label6",
+               .rect = {60, 600, 5175, 240},
+               .text = QStringLiteral("Quorvex is generating the Result for You.."),
+               .font = verdana(9.75),
+               .colour = Colours::Red,
+               .background = Qt::white});
+    picMessage->hide();
+    return picMessage;
+}
+
+} // namespace
+
+TestWindow::TestWindow(const TestWindowServices &services)
+    : ClassicWindow(ClientArea, Qt::black, appIcon())
+{
+    setObjectName("frmDisplay");
+    QWidget *client = clientArea();
+    client->setFont(verdana(8.25));
+    buildMenus(services.pages);
+
+    QWidget *frame2 =
+            makeBanner(client, {120, 120, 9015, 735}, {0, 180, 9000, 585}, services.pages);
+
+    QWidget *frame5 = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colours::Peach);
+    QPushButton *cmdBack = makeButton(frame5,
+                                      {.name = "cmdBack",
+                                       .rect = {6360, 300, 1260, 465},
+                                       .caption = QStringLiteral("&Back"),
+                                       .font = verdana(8.25, Weight::Bold),
+                                       .face = Colours::ButtonGrey});
+    m_cmdExit = makeButton(frame5,
+                           {.name = "cmdExit",
+                            .rect = {7680, 300, 1260, 465},
+                            .caption = QStringLiteral("&Exit"),
+                            .font = verdana(8.25, Weight::Bold),
+                            .face = Colours::ButtonGrey});
+    // Nothing in this window brings the co-branding label forward.
+    BrandingLabels branding(frame5, services.pages);
+    connect(cmdBack, &QPushButton::clicked, this, &TestWindow::backRequested);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+    QWidget *picMessage = makeWaitPanel(client);
+    // lblScore is never shown; it carries the verdict from the game to the result window.
+    m_lblScore = new QLabel(QStringLiteral("lblScore"), client);
+    m_lblScore->setObjectName("lblScore");
+    m_lblScore->hide();
+    m_round = std::make_unique<RoundSequence>(this, picMessage, m_lblScore, services.sleeper,
+                                              services.scores);
+
+    m_fraTenRightCard = new RightCardPanel(client, *m_round, services.random);
+    m_fraPicKCards = new ColorCardPanel(client, *m_round, services.random);
+
+    stackTopFirst({frame2, frame5, picMessage, m_fraTenRightCard, m_fraPicKCards});
+}
+
+TestWindow::~TestWindow() = default;
+
+void TestWindow::buildMenus(WebPages &pages)
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName("mnuFile");
+    QAction *back = file->addAction(QStringLiteral("&Back"));
+    back->setObjectName("mnuFileBack");
+    connect(back, &QAction::triggered, this, &TestWindow::backRequested);
+    QAction *exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName("mnuExit");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    addLinkMenus(menuBar(), this, pages, QStringLiteral("&Check for Software Update"));
+}
+
+void TestWindow::dealCards()
+{
+    m_fraTenRightCard->deal();
+}
+
+void TestWindow::bringToFront(TestSlot test)
+{
+    if (test == TestSlot::ColorCard)
+        m_fraPicKCards->raise();
+    else
+        m_fraTenRightCard->raise();
+}
+
+void TestWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Exit is the window's cancel button, and its default button: a focused button takes Enter
+    // itself, so only Enter that reaches the window presses Exit.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_cmdExit->click();
+        return;
+    default:
+        ClassicWindow::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "roundsequence.h"
+#include "scoreboard.h"
+
+#include "ui/classicwindow.h"
+
+#include <memory>
+
+class ColorCardPanel;
+class QLabel;
+class QPushButton;
+class RandomSource;
+class RightCardPanel;
+class Sleeper;
+class WebPages;
+
+struct TestWindowServices
+{
+    ScoreBoard &scores;
+    RandomSource &random;
+    Sleeper &sleeper;
+    WebPages &pages;
+};
+
+// frmDisplay: the one window in which both card tests are played, the chosen test's panel in
+// front.
+class TestWindow : public ClassicWindow
+{
+    Q_OBJECT
+public:
+    explicit TestWindow(const TestWindowServices &services);
+    ~TestWindow() override;
+
+    void dealCards();
+    void bringToFront(TestSlot test);
+
+    ColorCardPanel *colorCardPanel() const { return m_fraPicKCards; }
+    RightCardPanel *rightCardPanel() const { return m_fraTenRightCard; }
+
+signals:
+    void backRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildMenus(WebPages &pages);
+
+    QPushButton *m_cmdExit;
+    QLabel *m_lblScore;
+    std::unique_ptr<RoundSequence> m_round;
+    ColorCardPanel *m_fraPicKCards;
+    RightCardPanel *m_fraTenRightCard;
+};

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "app/application.h"
+#include "outreach/webpages.h"
+#include "ui/platform.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+int main(int argc, char *argv[])
+{
+    QApplication qapp(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Only the program's own end-of-run ends the process.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString applicationName =
+            QFileInfo(QApplication::applicationFilePath()).completeBaseName();
+    QtDialogs dialogs;
+    QtShell shell;
+    QtSettingsBackend settings;
+    QtClock clock;
+    QtRandomSource random;
+    QtSleeper sleeper;
+    QtInstanceGuard instanceGuard(applicationName);
+    Platform platform{dialogs, shell, settings, clock, random, sleeper, instanceGuard};
+
+    Application application(platform, applicationName, siteBaseAddress());
+    if (!application.startUp())
+        return 0;
+    return QApplication::exec();
+}

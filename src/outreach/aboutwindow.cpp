@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "aboutwindow.h"
+
+#include "webpages.h"
+
+#include "assets/catalogue.h"
+#include "ui/titles.h"
+#include "ui/widgets.h"
+
+namespace {
+
+constexpr TwipsSize ClientArea{6060, 4020};
+const QColor Background{0xFF, 0xC0, 0x80};
+const QColor LinkText{0x40, 0x00, 0x00};
+const QColor ButtonFace{0x80, 0x80, 0x80};
+
+// Shown as written: the "&" marks no access key here.
+const QString Description = QStringLiteral(
+        "All of us are born with intuitive powers and psychic abilities but may not be aware of it "
+        "to be able to exercise this ability. That is exactly what Quorvex software aims to do. It "
+        "is an interesting & intuitive psychic test software that aims to help people improve "
+        "their psychic abilities. Using this software will help a person unleash his hidden powers "
+        "and know their inner self better and help people. Quorvex is free software under the MIT "
+        "licence, \u00a9 2026 the Quorvex developers.");
+
+const QString FullBrandOffer = QStringLiteral(
+        "Home Business Opportunity. Start your own Internet business and make money online. Get "
+        "this software fully branded for your website.");
+
+// A one-pixel rule from (-60, 3510) to (6090, 3510).
+constexpr TwipsRect Line2{-60, 3510, 6150, TwipsPerPixel};
+
+} // namespace
+
+AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("frmAbout");
+    setWindowTitle(WindowTitle);
+    setWindowIcon(appIcon());
+    setFixedSize(ClientArea.toPixels());
+    setBackground(this, Background);
+
+    auto *picIcon = makePicture(this, "picIcon", {150, 150, 510, 510});
+    showPicture(picIcon, appIconPicture());
+
+    QPushButton *cmdOK = makeButton(this,
+                                    {.name = "cmdOK",
+                                     .rect = {4650, 3600, 1260, 345},
+                                     .caption = QStringLiteral("&OK"),
+                                     .font = verdana(8.25, Weight::Bold),
+                                     .face = ButtonFace});
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    const QFont linkFont = verdana(8.25, Weight::Bold, Underline::Yes);
+    auto *lblHomePage = makeLinkLabel(this,
+                                      {.name = "lblHomePage",
+                                       .rect = {1320, 2203, 0, 0},
+                                       .text = "Click here to visit " + pages.siteBase(),
+                                       .font = linkFont,
+                                       .colour = LinkText,
+                                       .sizing = Sizing::ToText});
+    connect(lblHomePage, &ClickableLabel::clicked, this,
+            [&pages] { pages.open(PageKey::HomePage); });
+
+    QLabel *label3 = makeLabel(this,
+                               {.name = "Label3",
+                                .rect = {120, 2520, 6165, 615},
+                                .text = FullBrandOffer,
+                                .font = verdana(8.25, Weight::Bold),
+                                .wordWrap = true});
+
+    auto *lblCoBrand = makeLinkLabel(this,
+                                     {.name = "lblCoBrand",
+                                      .rect = {3240, 3180, 0, 0},
+                                      .text = QStringLiteral(" Click here for more details."),
+                                      .font = linkFont,
+                                      .colour = LinkText,
+                                      .sizing = Sizing::ToText});
+    // It completes the full-branding sentence above it.
+    connect(lblCoBrand, &ClickableLabel::clicked, this,
+            [&pages] { pages.open(PageKey::FullyBranded); });
+
+    QWidget *line2 = makePanel(this, "Line2", Line2, Qt::black);
+
+    QLabel *label2 = makeLabel(this,
+                               {.name = "Label2",
+                                .rect = {960, 240, 0, 0},
+                                .text = WindowTitle,
+                                .font = verdana(9.75, Weight::Bold),
+                                .sizing = Sizing::ToText});
+
+    QLabel *label1 = makeLabel(this,
+                               {.name = "Label1",
+                                .rect = {120, 720, 5865, 1455},
+                                .text = Description,
+                                .font = verdana(8.25),
+                                .wordWrap = true});
+
+    stackTopFirst({picIcon, cmdOK, lblHomePage, label3, lblCoBrand, line2, label2, label1});
+    cmdOK->setFocus();
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/twips.h"
+
+class QWidget;
+class WebPages;
+
+// Frame2 with the Label61 link to the forum's home page, atop the main and the test window.
+QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &label,
+                    WebPages &pages);

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "brandinglabels.h"
+
+#include "webpages.h"
+
+#include "ui/randomsource.h"
+#include "ui/widgets.h"
+
+#include <cmath>
+
+namespace {
+
+const QString FullBrandText = QStringLiteral(
+        "Home Business Opportunity. Start your own Internet business and make money online. Get "
+        "this software fully branded for your website. Click here for more details.");
+// Two blanks after "site." and after the ampersand; none between "details." and "Click".
+const QString CoBrandCaption = QStringLiteral(
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+        "your site's name &&  link here. See \"Help\" for details.Click Here for more info on "
+        "co-branding.");
+
+constexpr TwipsRect BrandingRect{120, 240, 5745, 615};
+const QColor BrandingText{0x00, 0x00, 0xFF};
+const QColor BottomBarColour{0xFF, 0xC0, 0x80};
+
+ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const char *name, const QString &text)
+{
+    return makeLinkLabel(bottomBar,
+                         {.name = name,
+                          .rect = BrandingRect,
+                          .text = text,
+                          .font = verdana(8.25, Weight::Bold, Underline::Yes),
+                          .colour = BrandingText,
+                          .wordWrap = true,
+                          .background = BottomBarColour});
+}
+
+} // namespace
+
+BrandingLabels::BrandingLabels(QWidget *bottomBar, WebPages &pages)
+    : m_fullBrand(makeBrandingLabel(bottomBar, "lblFullBrand", FullBrandText))
+    , m_coBrand(makeBrandingLabel(bottomBar, "lblCobrand", displayedCaption(CoBrandCaption)))
+{
+    QObject::connect(m_fullBrand, &ClickableLabel::clicked, bottomBar,
+                     [&pages] { pages.open(PageKey::FullyBranded); });
+    QObject::connect(m_coBrand, &ClickableLabel::clicked, bottomBar,
+                     [&pages] { pages.open(PageKey::CoBrand); });
+    stackTopFirst({m_fullBrand, m_coBrand});
+}
+
+void BrandingLabels::applyDraw(int draw)
+{
+    switch (draw) {
+    case 1:
+    case 3:
+    case 5:
+        m_coBrand->raise();
+        break;
+    case 2:
+    case 4:
+    case 6:
+        m_fullBrand->raise();
+        break;
+    default:
+        break;
+    }
+}
+
+int coBrandDraw(double r)
+{
+    // nearbyint follows the default rounding mode, which rounds halves to even.
+    return int(std::nearbyint(r * 6 + 1));
+}
+
+void coBrandRandomize(RandomSource &random, BrandingLabels &labels)
+{
+    labels.applyDraw(coBrandDraw(random.next()));
+}

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include "exitpromowindow.h"
+
+#include "referralpanel.h"
+#include "webpages.h"
+
+#include "ui/clock.h"
+#include "ui/randomsource.h"
+#include "ui/titles.h"
+#include "ui/widgets.h"
+
+#include <QCheckBox>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr TwipsSize ClientArea{11115, 4725};
+const QColor Navy{0x00, 0x00, 0x80};
+const QColor Yellow{0xFF, 0xFF, 0x00};
+const QColor CheckText{0x00, 0x00, 0xC0};
+
+// Two paragraphs; the run of 61 spaces pushes the second onto a line of its own.
+const QString FamilyText =
+        QStringLiteral("If you have enjoyed this software you will surely be interested in our "
+                       "other Sibylware. "
+                       "From a single software, we have now grown to become the world\u2019s "
+                       "largest resource of "
+                       "sibylware. Be it astrology, psychic, tarot, numerology or occult, we have "
+                       "programs in all "
+                       "fields thus giving our users a wide choice depending on their interests.") +
+        QString(61, u' ') +
+        QStringLiteral("All the programs in the Sibylware suite are simple and easy to use. They "
+                       "are not only fun to use but also very informative. Try them out today and "
+                       "share your experience with your friends and family. ");
+
+const std::array<QString, 4> ForumTexts{
+        QStringLiteral("Sibylware, such as this can be created and maintained only with your "
+                       "support. The best way to support Vaticor is to visit Vaticor regularly and "
+                       "take part in the discussions and other activities on the board."),
+        QStringLiteral("Visit Vaticor regularly. Support Vaticor by taking part in the "
+                       "discussions and other activities. These softwares cannot be supported and "
+                       "maintained, without you regularly visiting Vaticor"),
+        QStringLiteral("Vaticor is a FREE online discussion forum for all things mystic. To help "
+                       "Vaticor develop and maintain this software visit Vaticor regularly."),
+        QStringLiteral("Vaticor needs your help. All you need to do is visit Vaticor regularly and "
+                       "take part in the various discussions and activites to help us maintain "
+                       "and develop more Sibylware."),
+};
+
+QGroupBox *makeFamilyPanel(QWidget *window, WebPages &pages)
+{
+    auto *frame6 = new QGroupBox(QStringLiteral("Download Sibylware"), window);
+    frame6->setObjectName("Frame6");
+    placeTwips(frame6, {7320, 120, 3735, 4575});
+    frame6->setFont(verdana(9.75, Weight::Bold));
+    setBackground(frame6, Navy);
+    setTextColour(frame6, Qt::white);
+
+    ClickableLabel *lblGoToHome =
+            makeLinkLabel(frame6,
+                          {.name = "lblGoToHome",
+                           .rect = {75, 4250, 0, 0},
+                           .text = QStringLiteral("Click Here To Visit Sibylware"),
+                           .font = verdana(9, Weight::Bold, Underline::Yes),
+                           .colour = Yellow,
+                           .sizing = Sizing::ToText});
+    QObject::connect(lblGoToHome, &ClickableLabel::clicked, frame6,
+                     [&pages] { pages.open(PageKey::Sibylware); });
+    QLabel *label3 = makeLabel(frame6,
+                               {.name = "Label3",
+                                .rect = {120, 360, 3495, 3855},
+                                .text = FamilyText,
+                                .font = verdana(9),
+                                .colour = Qt::white,
+                                .wordWrap = true});
+    stackTopFirst({lblGoToHome, label3});
+    return frame6;
+}
+
+} // namespace
+
+int ExitPromoWindow::drawForumText(double r)
+{
+    return int(std::floor(r * int(ForumTexts.size())));
+}
+
+QString ExitPromoWindow::forumText(int draw)
+{
+    return ForumTexts.at(draw);
+}
+
+ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
+    : ClassicWindow(ClientArea, Qt::white, services.icon)
+{
+    setObjectName("frmExitPromo");
+    // Stays above every other window, the browser windows its own links open included.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    QWidget *client = clientArea();
+
+    QGroupBox *frame6 = makeFamilyPanel(client, services.pages);
+    m_referral = new ReferralPanel(client, services.pages, services.dialogs);
+
+    QPushButton *cmdClose = makeButton(client,
+                                       {.name = "cmdClose",
+                                        .rect = {6000, 2760, 1245, 375},
+                                        .caption = QStringLiteral("E&xit"),
+                                        .font = verdana(8.25)});
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *check1 = new QCheckBox(QStringLiteral("Click Here To Visit Vaticor Now"), client);
+    check1->setObjectName("Check1");
+    placeTwips(check1, {30, 2040, 7185, 555});
+    check1->setFont(verdana(14.25));
+    setTextColour(check1, CheckText);
+    setHandPointer(check1);
+    // The box never stays ticked: each click that ticks it opens the page once.
+    connect(check1, &QCheckBox::clicked, this, [check1, &pages = services.pages](bool ticked) {
+        if (!ticked)
+            return;
+        check1->setChecked(false);
+        pages.open(PageKey::HomePage);
+    });
+
+    QLabel *picExitPromoIcon = makePicture(client, "picExitPromoIcon", {360, 120, 540, 540});
+    QLabel *label2 = makeLabel(client,
+                               {.name = "Label2",
+                                .rect = {120, 840, 6975, 1095},
+                                .font = verdana(9.75, Weight::Bold),
+                                .wordWrap = true});
+    QLabel *lblExitPromoCaption = makeLabel(client,
+                                            {.name = "lblExitPromoCaption",
+                                             .rect = {1080, 240, 0, 0},
+                                             .font = fontFamilies({"MS Sans Serif", "DejaVu Sans"},
+                                                                  18, Weight::Regular)});
+
+    stackTopFirst(
+            {frame6, m_referral, cmdClose, check1, picExitPromoIcon, label2, lblExitPromoCaption});
+    QWidget *previous = cmdClose;
+    for (QWidget *next : QList<QWidget *>{check1} + m_referral->focusOrder()) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    cmdClose->setFocus();
+
+    // Load steps.
+    setWindowTitle(WindowTitle);
+    lblExitPromoCaption->setText(WindowTitle);
+    lblExitPromoCaption->adjustSize();
+    setWindowIcon(services.icon);
+    showPicture(picExitPromoIcon, services.icon.pixmap(32, 32));
+    services.random.reseed(services.clock.timeOfDaySeed());
+    label2->setText(forumText(drawForumText(services.random.next())));
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "linkmenus.h"
+
+#include "aboutwindow.h"
+#include "webpages.h"
+
+#include <QMenuBar>
+
+namespace {
+
+QAction *addNamed(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1StringView(name));
+    return action;
+}
+
+void addSeparator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QLatin1StringView(name));
+}
+
+} // namespace
+
+void addLinkMenus(QMenuBar *menuBar, QWidget *owner, WebPages &pages, const QString &updateCaption)
+{
+    QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName("mnuHelp");
+    QObject::connect(addNamed(help, "mnuOnline", QStringLiteral("&Online Help")),
+                     &QAction::triggered, owner, [&pages] { pages.open(PageKey::HelpWebPage); });
+    QObject::connect(addNamed(help, "mnuVisit", QStringLiteral("&Visit Us Online")),
+                     &QAction::triggered, owner, [&pages] { pages.open(PageKey::HomePage); });
+    addSeparator(help, "mnuHelp1");
+    QObject::connect(addNamed(help, "mnuUpdate", updateCaption), &QAction::triggered, owner,
+                     [&pages] { pages.open(PageKey::DownloadWebPage); });
+    addSeparator(help, "mnuHelp2");
+    QObject::connect(addNamed(help, "mnuAbout", QStringLiteral("&About Software")),
+                     &QAction::triggered, owner, [owner, &pages] {
+                         AboutWindow about(pages, owner);
+                         about.exec();
+                     });
+
+    // Top-level entries without a menu act on their own.
+    QAction *donate = menuBar->addAction(QStringLiteral("&Donate"));
+    donate->setObjectName("mnuDonate");
+    QObject::connect(donate, &QAction::triggered, owner, [&pages] { pages.open(PageKey::Donate); });
+    QAction *makeMoney = menuBar->addAction(QStringLiteral("Make Money &Online"));
+    makeMoney->setObjectName("mkmoney");
+    makeMoney->setEnabled(false);
+}

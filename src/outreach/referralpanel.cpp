@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "referralpanel.h"
+
+#include "webpages.h"
+
+#include "ui/dialogs.h"
+#include "ui/titles.h"
+#include "ui/widgets.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor Navy{0x00, 0x00, 0x80};
+const QString MessagePlaceholder = QStringLiteral("Your Message");
+
+QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
+                   const QString &placeholder)
+{
+    auto *box = new QLineEdit(placeholder, parent);
+    box->setObjectName(QLatin1StringView(name));
+    box->setProperty("placeholder", placeholder);
+    placeTwips(box, rect);
+    return box;
+}
+
+} // namespace
+
+ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, Dialogs &dialogs)
+    : QGroupBox(QStringLiteral("Refer A Friend"), parent), m_pages(pages), m_dialogs(dialogs)
+{
+    setObjectName("Frame2");
+    placeTwips(this, {120, 3240, 7065, 1455});
+    setFont(verdana(9.75, Weight::Bold));
+    setBackground(this, Navy);
+    setTextColour(this, Qt::white);
+
+    m_txtName = makeBox(this, "txtName", {85, 360, 3375, 285}, QStringLiteral("Your Name"));
+    m_txtEmail =
+            makeBox(this, "txtEmail", {3600, 360, 3375, 285}, QStringLiteral("Your Email Address"));
+    m_txtFriendName =
+            makeBox(this, "txtFriendName", {85, 720, 3375, 285}, QStringLiteral("Friend's Name"));
+    m_txtFriendEmail = makeBox(this, "txtFriendEmail", {3600, 720, 3375, 285},
+                               QStringLiteral("Friend's Email Address"));
+    m_cmdSubmit = makeButton(this,
+                             {.name = "cmdSubmit",
+                              .rect = {1920, 1080, 3375, 285},
+                              .caption = QStringLiteral("Refer A Friend &Now"),
+                              .font = verdana(8.25, Weight::Bold)});
+    connect(m_cmdSubmit, &QPushButton::clicked, this, &ReferralPanel::submit);
+
+    // Below the panel's lower edge, so never seen, yet enabled and in the focus order: the
+    // default message travels with every referral.
+    m_txtMessage = new QPlainTextEdit(MessagePlaceholder + "\r\n", this);
+    m_txtMessage->setObjectName("txtMessage");
+    m_txtMessage->setProperty("placeholder", MessagePlaceholder);
+    m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtMessage->setTabChangesFocus(true);
+    placeTwips(m_txtMessage, {4800, 3600, 1815, 495});
+
+    const QFont boxFont = verdana(8.25);
+    for (QWidget *box : focusOrder()) {
+        if (box == m_cmdSubmit)
+            continue;
+        box->setFont(boxFont);
+        setTextColour(box, Qt::black);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        box->setPalette(palette);
+        box->installEventFilter(this);
+    }
+}
+
+QList<QWidget *> ReferralPanel::focusOrder() const
+{
+    return {m_txtName, m_cmdSubmit, m_txtEmail, m_txtFriendEmail, m_txtFriendName, m_txtMessage};
+}
+
+QString ReferralPanel::placeholderOf(QObject *box) const
+{
+    return box->property("placeholder").toString();
+}
+
+QString ReferralPanel::boxText(QObject *box) const
+{
+    if (box == m_txtMessage)
+        return m_txtMessage->toPlainText();
+    return static_cast<QLineEdit *>(box)->text();
+}
+
+void ReferralPanel::setBoxText(QObject *box, const QString &text)
+{
+    if (box == m_txtMessage)
+        m_txtMessage->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(box)->setText(text);
+}
+
+bool ReferralPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (trimSpaces(boxText(watched)) == placeholderOf(watched))
+            setBoxText(watched, QString());
+        break;
+    case QEvent::FocusOut:
+        if (trimSpaces(boxText(watched)).isEmpty())
+            setBoxText(watched, placeholderOf(watched));
+        break;
+    case QEvent::KeyPress:
+        if ((watched == m_txtEmail || watched == m_txtFriendEmail) &&
+            static_cast<QKeyEvent *>(event)->text() == " ") {
+            refuseSpace(static_cast<QLineEdit *>(watched));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void ReferralPanel::refuseSpace(QLineEdit *box)
+{
+    m_dialogs.show({.text = QStringLiteral("Email Address Cannot Contain Space"),
+                    .title = ApplicationTitle,
+                    .icon = MessageIcon::Error});
+    box->setFocus();
+}
+
+ReferralEntries ReferralPanel::entries() const
+{
+    return {m_txtName->text(), m_txtEmail->text(), m_txtMessage->toPlainText(),
+            m_txtFriendName->text(), m_txtFriendEmail->text()};
+}
+
+void ReferralPanel::submit()
+{
+    const ReferralEntries trimmed = trimmedEntries(entries());
+    if (const std::optional<QString> problem = referralProblem(trimmed)) {
+        m_dialogs.show({.text = *problem, .title = ApplicationTitle, .icon = MessageIcon::Error});
+        return;
+    }
+    m_pages.openAddress(referralAddress(m_pages, trimmed));
+}

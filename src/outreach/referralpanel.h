@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "referral.h"
+
+#include <QGroupBox>
+
+class Dialogs;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class WebPages;
+
+// Frame2 of the exit window: the refer-a-friend boxes with their placeholders and the button
+// that opens the site's referral page with the entries.
+class ReferralPanel : public QGroupBox
+{
+    Q_OBJECT
+public:
+    ReferralPanel(QWidget *parent, WebPages &pages, Dialogs &dialogs);
+
+    // The boxes and the button in their focus order.
+    QList<QWidget *> focusOrder() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void submit();
+    ReferralEntries entries() const;
+    QString placeholderOf(QObject *box) const;
+    QString boxText(QObject *box) const;
+    void setBoxText(QObject *box, const QString &text);
+    void refuseSpace(QLineEdit *box);
+
+    WebPages &m_pages;
+    Dialogs &m_dialogs;
+    QLineEdit *m_txtName;
+    QLineEdit *m_txtEmail;
+    QLineEdit *m_txtFriendName;
+    QLineEdit *m_txtFriendEmail;
+    QPushButton *m_cmdSubmit;
+    QPlainTextEdit *m_txtMessage;
+};

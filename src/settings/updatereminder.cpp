@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "updatereminder.h"
+
+#include "reminderdate.h"
+#include "settingsstore.h"
+
+#include "outreach/webpages.h"
+#include "ui/clock.h"
+#include "ui/dialogs.h"
+#include "ui/titles.h"
+
+namespace {
+
+const QString DurationEntry = QStringLiteral("Duration");
+constexpr qint64 QuietDays = 14;
+// Two lines joined by a lone carriage return.
+const QString Question = QStringLiteral(
+        "There maybe an update to this software available\rDo you want to check for an update?");
+
+} // namespace
+
+UpdateReminder::UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dialogs,
+                               WebPages &pages)
+    : m_store(store), m_clock(clock), m_dialogs(dialogs), m_pages(pages)
+{ }
+
+void UpdateReminder::check()
+{
+    const std::optional<QString> last = m_store.readSetting(DurationEntry);
+    if (!last)
+        return;
+    const QDate today = m_clock.today();
+    if (last->isEmpty()) {
+        m_store.writeSetting(DurationEntry, formatReminderDate(today));
+        return;
+    }
+    const QDate lastDate = parseReminderDate(*last);
+    if (!lastDate.isValid())
+        return;
+    const qint64 days = today.daysTo(lastDate);
+    if (days >= -QuietDays && days <= QuietDays)
+        return;
+
+    const MessageAnswer answer = m_dialogs.show({.text = Question,
+                                                 .title = ApplicationTitle,
+                                                 .icon = MessageIcon::Information,
+                                                 .buttons = MessageButtons::YesNo});
+    if (!m_store.writeSetting(DurationEntry, formatReminderDate(today)))
+        return;
+    if (answer == MessageAnswer::Yes)
+        m_pages.open(PageKey::DownloadWebPage);
+}

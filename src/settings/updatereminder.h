@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class Clock;
+class Dialogs;
+class SettingsStore;
+class WebPages;
+
+// About every two weeks, asks whether the player wants to look for a newer version.
+class UpdateReminder
+{
+public:
+    UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dialogs, WebPages &pages);
+
+    // Silent unless the stored date lies 15 or more days from today, either way.
+    void check();
+
+private:
+    SettingsStore &m_store;
+    Clock &m_clock;
+    Dialogs &m_dialogs;
+    WebPages &m_pages;
+};

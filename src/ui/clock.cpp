@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "clock.h"
+
+#include <QTime>
+
+QDate QtClock::today()
+{
+    return QDate::currentDate();
+}
+
+quint64 QtClock::timeOfDaySeed()
+{
+    return quint64(QTime::currentTime().msecsSinceStartOfDay());
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs.h"
+
+#include <QMessageBox>
+
+MessageAnswer QtDialogs::show(const MessageBoxSpec &box)
+{
+    const auto icon =
+            box.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
+    const auto buttons = box.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                              : QMessageBox::Ok;
+    QMessageBox messageBox(icon, box.title, box.text, buttons);
+    switch (messageBox.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Ok;
+    }
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+enum class MessageIcon { Information, Error };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageBoxSpec
+{
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::Information;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Modal message boxes; show() returns once the user has answered.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    virtual MessageAnswer show(const MessageBoxSpec &box) = 0;
+};
+
+class QtDialogs final : public Dialogs
+{
+public:
+    MessageAnswer show(const MessageBoxSpec &box) override;
+};

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "randomsource.h"
+
+namespace {
+
+constexpr int MantissaBits = 53;
+constexpr double UnitPerStep = 1.0 / double(quint64(1) << MantissaBits);
+
+} // namespace
+
+double QtRandomSource::next()
+{
+    // The top 53 bits fill a double's mantissa exactly, so the largest value is 1 - 2^-53.
+    return double(m_engine() >> (64 - MantissaBits)) * UnitPerStep;
+}
+
+void QtRandomSource::reseed(quint64 seed)
+{
+    m_engine.seed(seed);
+}

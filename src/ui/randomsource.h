@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtGlobal>
+
+#include <random>
+
+// Uniform reals r with 0 <= r < 1; r is never 1.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+    virtual void reseed(quint64 seed) = 0;
+};
+
+class QtRandomSource final : public RandomSource
+{
+public:
+    double next() override;
+    void reseed(quint64 seed) override;
+
+private:
+    std::mt19937_64 m_engine;
+};

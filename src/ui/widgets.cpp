@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+#include "widgets.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <ranges>
+
+namespace {
+
+constexpr qreal LayoutDpi = 96;
+constexpr qreal PointsPerInch = 72;
+const QStringList VerdanaFamilies{"Verdana", "DejaVu Sans"};
+const QStringList CondensedFamilies{"Verdana", "DejaVu Sans Condensed"};
+
+} // namespace
+
+QFont fontFamilies(const QStringList &families, qreal points, Weight weight)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(qRound(points * LayoutDpi / PointsPerInch));
+    font.setBold(weight == Weight::Bold);
+    return font;
+}
+
+QFont verdana(qreal points, Weight weight, Underline underline)
+{
+    QFont font = fontFamilies(VerdanaFamilies, points, weight);
+    font.setUnderline(underline == Underline::Yes);
+    return font;
+}
+
+QString displayedCaption(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &colour)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QLatin1StringView(name));
+    placeTwips(panel, rect);
+    setBackground(panel, colour);
+    return panel;
+}
+
+namespace {
+
+void applyLabelSpec(QLabel *label, const LabelSpec &spec)
+{
+    label->setObjectName(QLatin1StringView(spec.name));
+    label->setText(spec.text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(spec.font);
+    label->setAlignment(spec.alignment);
+    label->setWordWrap(spec.wordWrap);
+    setTextColour(label, spec.colour);
+    if (spec.background)
+        setBackground(label, *spec.background);
+    if (spec.sizing == Sizing::ToText) {
+        moveTwips(label, spec.rect.left, spec.rect.top);
+        label->adjustSize();
+    } else {
+        placeTwips(label, spec.rect);
+    }
+}
+
+} // namespace
+
+QLabel *makeLabel(QWidget *parent, const LabelSpec &spec)
+{
+    auto *label = new QLabel(parent);
+    applyLabelSpec(label, spec);
+    return label;
+}
+
+void keepOnOneLine(QLabel *label)
+{
+    if (QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width())
+        return;
+    QFont condensed = label->font();
+    condensed.setFamilies(CondensedFamilies);
+    label->setFont(condensed);
+}
+
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) { }
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+ClickableLabel *makeLinkLabel(QWidget *parent, const LabelSpec &spec)
+{
+    auto *label = new ClickableLabel(parent);
+    applyLabelSpec(label, spec);
+    setHandPointer(label);
+    return label;
+}
+
+ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect)
+{
+    auto *picture = new ClickableLabel(parent);
+    picture->setObjectName(QLatin1StringView(name));
+    placeTwips(picture, rect);
+    return picture;
+}
+
+void showPicture(QLabel *box, const QPixmap &picture)
+{
+    box->setPixmap(picture);
+    box->resize(picture.deviceIndependentSize().toSize());
+}
+
+QPushButton *makeButton(QWidget *parent, const ButtonSpec &spec)
+{
+    auto *button = new QPushButton(spec.caption, parent);
+    button->setObjectName(QLatin1StringView(spec.name));
+    placeTwips(button, spec.rect);
+    button->setFont(spec.font);
+    button->setAutoDefault(true);
+    if (spec.face) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, *spec.face);
+        button->setPalette(palette);
+    }
+    return button;
+}
+
+void setHandPointer(QWidget *widget)
+{
+    widget->setCursor(Qt::PointingHandCursor);
+}
+
+void stackTopFirst(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets | std::views::reverse)
+        widget->raise();
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

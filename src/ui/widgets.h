@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <optional>
+
+// Small builders shared by every window, so that each window reads like its layout table.
+
+enum class Weight { Regular, Bold };
+enum class Underline { No, Yes };
+
+// Verdana where installed, else the closest sans; sized in pixels from points at 96 dpi so that
+// texts fit their boxes the same way on every screen.
+QFont verdana(qreal points, Weight weight = Weight::Regular, Underline underline = Underline::No);
+QFont fontFamilies(const QStringList &families, qreal points, Weight weight);
+
+// A caption with the access-key convention applied: "&&" shows one "&", a lone "&" nothing.
+QString displayedCaption(const QString &caption);
+
+void setBackground(QWidget *widget, const QColor &colour);
+void setTextColour(QWidget *widget, const QColor &colour);
+
+QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &colour);
+
+enum class Sizing { Fixed, ToText };
+
+struct LabelSpec
+{
+    const char *name;
+    TwipsRect rect; // width and height are ignored when the label is sized to its text
+    QString text = {};
+    QFont font = {};
+    QColor colour = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+    std::optional<QColor> background = std::nullopt; // transparent when unset
+    Sizing sizing = Sizing::Fixed;
+};
+
+QLabel *makeLabel(QWidget *parent, const LabelSpec &spec);
+
+// Keeps a one-line label whole in its box: where the substitute font is wider than the box,
+// a condensed face of it takes over.
+void keepOnOneLine(QLabel *label);
+
+// A label that reports clicks: link labels and clickable pictures.
+class ClickableLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickableLabel(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+ClickableLabel *makeLinkLabel(QWidget *parent, const LabelSpec &spec);
+ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect);
+// Shows a picture and takes its pixel size, keeping the top-left corner.
+void showPicture(QLabel *box, const QPixmap &picture);
+
+struct ButtonSpec
+{
+    const char *name;
+    TwipsRect rect;
+    QString caption = {};
+    QFont font = {};
+    std::optional<QColor> face = std::nullopt; // the style's own face when unset
+};
+
+// Enter and Space press a focused button, as players expect from any desktop window.
+QPushButton *makeButton(QWidget *parent, const ButtonSpec &spec);
+
+void setHandPointer(QWidget *widget);
+
+// The first widget is drawn on top, as in the layout tables.
+void stackTopFirst(std::initializer_list<QWidget *> widgets);
+
+void centreOnScreen(QWidget *window);
