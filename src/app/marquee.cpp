@@ -14,7 +14,7 @@ constexpr int StartGapTwips = 120;
 
 int drawColourComponent(double r)
 {
-    return int(std::floor(r * 255 + 1));
+    return int(std::floor(r * 255)) + 1;
 }
 
 Marquee::Marquee(int lineWidthTwips, int areaWidthTwips)

@@ -28,7 +28,9 @@ QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &re
 
 int drawColourCard(double r)
 {
-    return int(std::floor(r * LastPicture + FirstPicture));
+    // floor(r x 52) + 1 is floor(r x 52 + 1) without the rounding of the addition, which can
+    // carry r just below 1 past the top.
+    return int(std::floor(r * LastPicture)) + FirstPicture;
 }
 
 bool isRightColour(CardColour guess, int drawnCard)

@@ -33,7 +33,9 @@ DealtCards dealCards(RandomSource &random)
     DealtCards cards{};
     for (int k = 0; k < CardPlaces; ++k) {
         const int choices = SlotHigh[k] - SlotLow[k] + 1;
-        cards[k] = qint16(std::floor(choices * random.next() + SlotLow[k]));
+        // Adding SlotLow after the floor: added before it, r just below 1 can round up into
+        // the next place's range.
+        cards[k] = qint16(int(std::floor(choices * random.next())) + SlotLow[k]);
     }
     return cards;
 }

@@ -86,8 +86,9 @@ QString ReferralPanel::placeholderOf(QObject *box) const
 
 QString ReferralPanel::boxText(QObject *box) const
 {
+    // A multi-line box breaks its lines with CR LF, as the site expects them.
     if (box == m_txtMessage)
-        return m_txtMessage->toPlainText();
+        return m_txtMessage->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     return static_cast<QLineEdit *>(box)->text();
 }
 
@@ -133,8 +134,8 @@ void ReferralPanel::refuseSpace(QLineEdit *box)
 
 ReferralEntries ReferralPanel::entries() const
 {
-    return {m_txtName->text(), m_txtEmail->text(), m_txtMessage->toPlainText(),
-            m_txtFriendName->text(), m_txtFriendEmail->text()};
+    return {boxText(m_txtName), boxText(m_txtEmail), boxText(m_txtMessage),
+            boxText(m_txtFriendName), boxText(m_txtFriendEmail)};
 }
 
 void ReferralPanel::submit()

@@ -6,9 +6,11 @@
 QString reminderDatePattern(const QLocale &locale)
 {
     QString pattern = locale.dateFormat(QLocale::ShortFormat);
-    // Quoted literal text (Bulgarian's "'г'.") may hold letters beyond 8 bits.
+    // Quoted literal text (Bulgarian's "'г'.") may hold letters beyond 8 bits,
     static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
     pattern.remove(quoted);
+    // So may direction marks (Arabic's U+200F) between the fields.
+    pattern.removeIf([](QChar c) { return c.unicode() >= 128; });
     // Two-digit years read back as 19xx; any run of y becomes a four-digit year.
     static const QRegularExpression year(QStringLiteral("y+"));
     pattern.replace(year, QStringLiteral("yyyy"));

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/platform.h"
+
+#include <QList>
+#include <QMap>
+
+#include <deque>
+
+// Records every message box and answers from a script (OK when the script is empty).
+class FakeDialogs final : public Dialogs
+{
+public:
+    MessageAnswer show(const MessageBoxSpec &box) override
+    {
+        shown.append(box);
+        if (answers.empty())
+            return box.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QList<MessageBoxSpec> shown;
+    std::deque<MessageAnswer> answers;
+};
+
+class FakeShell final : public Shell
+{
+public:
+    void open(const QUrl &address) override { opened.append(address); }
+
+    QStringList openedAddresses() const
+    {
+        QStringList addresses;
+        for (const QUrl &url : opened)
+            addresses.append(QString::fromUtf8(url.toEncoded()));
+        return addresses;
+    }
+
+    QList<QUrl> opened;
+};
+
+class MemorySettings final : public SettingsBackend
+{
+public:
+    std::optional<QString> read(const SettingKey &key) override
+    {
+        if (failReads)
+            return std::nullopt;
+        return entries.value(path(key));
+    }
+
+    bool write(const SettingKey &key, const QString &value) override
+    {
+        ++writes;
+        if (failWrites)
+            return false;
+        entries.insert(path(key), value);
+        return true;
+    }
+
+    static QString path(const SettingKey &key)
+    {
+        return key.application + u'/' + key.section + u'/' + key.name;
+    }
+
+    QMap<QString, QString> entries;
+    int writes = 0;
+    bool failReads = false;
+    bool failWrites = false;
+};
+
+class FixedClock final : public Clock
+{
+public:
+    QDate today() override { return date; }
+    quint64 timeOfDaySeed() override { return seed; }
+
+    QDate date{2026, 12, 13};
+    quint64 seed = 42;
+};
+
+// Plays back scripted values of r; once the script is used up it returns the fallback.
+class ScriptedRandom final : public RandomSource
+{
+public:
+    double next() override
+    {
+        ++draws;
+        if (script.empty())
+            return fallback;
+        const double r = script.front();
+        script.pop_front();
+        return r;
+    }
+    void reseed(quint64 seed) override { seeds.append(seed); }
+
+    std::deque<double> script;
+    double fallback = 0.5;
+    int draws = 0;
+    QList<quint64> seeds;
+};
+
+class RecordingSleeper final : public Sleeper
+{
+public:
+    void pause(std::chrono::milliseconds duration) override { pauses.append(duration); }
+
+    QList<std::chrono::milliseconds> pauses;
+};
+
+class FakeInstanceGuard final : public InstanceGuard
+{
+public:
+    bool anotherCopyRunning() override { return otherCopy; }
+
+    bool otherCopy = false;
+};
+
+struct FakePlatform
+{
+    FakeDialogs dialogs;
+    FakeShell shell;
+    MemorySettings settings;
+    FixedClock clock;
+    ScriptedRandom random;
+    RecordingSleeper sleeper;
+    FakeInstanceGuard instanceGuard;
+    Platform platform{dialogs, shell, settings, clock, random, sleeper, instanceGuard};
+};

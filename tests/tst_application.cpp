@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+#include "fakes/fakeplatform.h"
+#include "fakes/modal.h"
+
+#include "app/application.h"
+#include "games/colorcardpanel.h"
+#include "outreach/referralpanel.h"
+#include "settings/reminderdate.h"
+#include "settings/scramble.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct AppFixture
+{
+    FakePlatform fake;
+    std::unique_ptr<Application> app;
+
+    Application *start()
+    {
+        app = std::make_unique<Application>(fake.platform, u"quorvex"_s, u"https://site.example"_s);
+        app->startUp();
+        return app.get();
+    }
+
+    QList<QWidget *> visibleWindows() const
+    {
+        QList<QWidget *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                windows.append(widget);
+        }
+        return windows;
+    }
+
+    void storeReminderDate(const QDate &date)
+    {
+        fake.settings.entries.insert(u"quorvex/Settings/"_s + scrambleText(u"Duration"_s),
+                                     scrambleText(formatReminderDate(date)));
+    }
+};
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void startUpShowsMainWindow();
+    void secondCopyShowsOnlyTheNotice();
+    void reminderAskedOnceBeforeMainWindow();
+    void closeRoadsShowExitWindow_data();
+    void closeRoadsShowExitWindow();
+    void testStartAndBackHideExitWindow();
+    void scoresSurviveBack();
+    void exitWindowEndsTheRun_data();
+    void exitWindowEndsTheRun();
+    void exitWindowLinks();
+    void referralForm();
+    void spaceRefusedInEmailBoxes();
+};
+
+void TestApplication::cleanup()
+{
+    // Every window is destroyed with its run.
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestApplication::startUpShowsMainWindow()
+{
+    AppFixture f;
+    f.fake.clock.seed = 1234;
+    Application *app = f.start();
+    QVERIFY(app->mainWindow());
+    QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
+    QCOMPARE(f.fake.random.seeds, QList<quint64>{1234});
+    QVERIFY(f.fake.dialogs.shown.isEmpty());
+    QVERIFY(!app->exitWindow());
+}
+
+void TestApplication::secondCopyShowsOnlyTheNotice()
+{
+    AppFixture f;
+    f.fake.instanceGuard.otherCopy = true;
+    f.storeReminderDate(f.fake.clock.date.addDays(-40));
+    f.app = std::make_unique<Application>(f.fake.platform, u"quorvex"_s, u"https://x.example"_s);
+    QVERIFY(!f.app->startUp());
+    QVERIFY(f.app->hasEnded());
+    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    const MessageBoxSpec &box = f.fake.dialogs.shown.first();
+    QCOMPARE(box.text, u"Application is already running"_s);
+    QCOMPARE(box.title, u"Quorvex"_s);
+    QCOMPARE(box.icon, MessageIcon::Information);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(f.fake.random.seeds.isEmpty());
+}
+
+void TestApplication::reminderAskedOnceBeforeMainWindow()
+{
+    AppFixture f;
+    f.storeReminderDate(f.fake.clock.date.addDays(-15));
+    f.start();
+    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    QCOMPARE(f.fake.dialogs.shown.first().buttons, MessageButtons::YesNo);
+    // Back creates the main window again; its check finds today's date.
+    f.app->openTestWindow(TestSlot::ColorCard);
+    f.app->back();
+    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+}
+
+void TestApplication::closeRoadsShowExitWindow_data()
+{
+    QTest::addColumn<bool>("fromTestWindow");
+    QTest::addColumn<QString>("road");
+    for (bool test : {false, true}) {
+        const char *window = test ? "test window: " : "main window: ";
+        QTest::addRow("%sExit button", window) << test << u"cmdExit"_s;
+        QTest::addRow("%sFile > Exit", window) << test << u"mnuExit"_s;
+        QTest::addRow("%sclose box", window) << test << u"close"_s;
+    }
+}
+
+void TestApplication::closeRoadsShowExitWindow()
+{
+    QFETCH(bool, fromTestWindow);
+    QFETCH(QString, road);
+    AppFixture f;
+    Application *app = f.start();
+    if (fromTestWindow)
+        app->openTestWindow(TestSlot::ColorCard);
+    QWidget *window = fromTestWindow ? static_cast<QWidget *>(app->testWindow()) : app->mainWindow();
+    if (road == u"cmdExit")
+        window->findChild<QPushButton *>("cmdExit")->click();
+    else if (road == u"mnuExit")
+        window->findChild<QAction *>("mnuExit")->trigger();
+    else
+        window->close();
+    QVERIFY(app->exitWindow());
+    QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->exitWindow()});
+    QVERIFY(!app->hasEnded());
+    QVERIFY(app->exitWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
+    QTRY_VERIFY(!app->mainWindow() && !app->testWindow());
+}
+
+void TestApplication::testStartAndBackHideExitWindow()
+{
+    AppFixture f;
+    f.fake.clock.seed = 99;
+    Application *app = f.start();
+    QPointer<MainWindow> firstMain = app->mainWindow();
+    firstMain->findChild<QPushButton *>("cmdRightCard")->click();
+    QVERIFY(app->testWindow());
+    QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
+    // The first test start loaded the exit window, which reseeded the generator.
+    QVERIFY(app->exitWindow());
+    QCOMPARE(f.fake.random.seeds, (QList<quint64>{99, 99}));
+    QTRY_VERIFY(!firstMain);
+
+    QPointer<ExitPromoWindow> exitWindow = app->exitWindow();
+    app->testWindow()->findChild<QPushButton *>("cmdBack")->click();
+    QVERIFY(app->mainWindow());
+    QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
+    QCOMPARE(app->exitWindow(), exitWindow.data());
+    QTRY_VERIFY(!app->testWindow());
+    // A new main window starts afresh, with the full-branding label in front.
+    QWidget *frame5 = app->mainWindow()->findChild<QWidget *>("Frame5");
+    QCOMPARE(frame5->childAt(20, 20)->objectName(), u"lblFullBrand"_s);
+    QCOMPARE(app->mainWindow()->findChild<QLabel *>("lblCaption")->text(), QString());
+    QCOMPARE(f.fake.random.seeds.size(), 2);
+}
+
+void TestApplication::scoresSurviveBack()
+{
+    AppFixture f;
+    Application *app = f.start();
+    app->openTestWindow(TestSlot::ColorCard);
+    f.fake.random.script = {0.0};
+    onNextModal([](QWidget *result) { clickButton(result, "cmdTry"); });
+    app->testWindow()->findChild<QPushButton *>("cmdBlackCard")->click();
+    app->back();
+    app->openTestWindow(TestSlot::ColorCard);
+    // A new opening shows the crystal ball again.
+    QCOMPARE(app->testWindow()->findChild<QLabel *>("picDeckOfCards")->size(), QSize(100, 134));
+    app->back();
+    auto *cmdScore = app->mainWindow()->findChild<QPushButton *>("cmdScore");
+    cmdScore->click();
+    QVERIFY(app->mainWindow()->findChild<QWidget *>("txtScore")->property("plainText")
+                    .toString()
+                    .startsWith(u"Pick The Right Color Card :-  1 Correct Out Of 1 Attempts"_s));
+}
+
+void TestApplication::exitWindowEndsTheRun_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("E&xit button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestApplication::exitWindowEndsTheRun()
+{
+    QFETCH(bool, byButton);
+    AppFixture f;
+    Application *app = f.start();
+    app->mainWindow()->close();
+    ExitPromoWindow *exitWindow = app->exitWindow();
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : exitWindow,
+             exitWindow);
+    QCOMPARE(exitWindow->focusWidget()->objectName(), u"cmdClose"_s);
+    if (byButton)
+        exitWindow->findChild<QPushButton *>("cmdClose")->click();
+    else
+        exitWindow->close();
+    QVERIFY(app->hasEnded());
+    QVERIFY(f.visibleWindows().isEmpty());
+}
+
+void TestApplication::exitWindowLinks()
+{
+    AppFixture f;
+    f.fake.random.fallback = 0.0;
+    Application *app = f.start();
+    app->mainWindow()->close();
+    ExitPromoWindow *exitWindow = app->exitWindow();
+    QCOMPARE(exitWindow->size(), QSize(741, 315));
+    QCOMPARE(exitWindow->findChild<QLabel *>("Label2")->text(), ExitPromoWindow::forumText(0));
+    QCOMPARE(exitWindow->findChild<QLabel *>("lblExitPromoCaption")->text(), u"Quorvex v1.65"_s);
+    QCOMPARE(ExitPromoWindow::drawForumText(1.0 - 0x1.0p-53), 3);
+    QVERIFY(!ExitPromoWindow::forumText(1).endsWith(u'.'));
+
+    auto *check1 = exitWindow->findChild<QCheckBox *>("Check1");
+    QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!check1->isChecked());
+    QTest::mouseClick(exitWindow->findChild<QLabel *>("lblGoToHome"), Qt::LeftButton, {},
+                      QPoint(5, 5));
+    QCOMPARE(f.fake.shell.openedAddresses(),
+             (QStringList{u"https://site.example/quorvex/ssd.php?page=home-page"_s,
+                          u"https://site.example/quorvex/ssd.php?page=home-page"_s,
+                          u"https://site.example/quorvex/ssd.php?page=sibylware"_s}));
+    QVERIFY(exitWindow->isVisible());
+    exitWindow->close();
+}
+
+void TestApplication::referralForm()
+{
+    AppFixture f;
+    Application *app = f.start();
+    app->mainWindow()->close();
+    ExitPromoWindow *exitWindow = app->exitWindow();
+    QVERIFY(QTest::qWaitForWindowActive(exitWindow));
+    auto box = [&](const char *name) { return exitWindow->findChild<QLineEdit *>(name); };
+    auto *submit = exitWindow->findChild<QPushButton *>("cmdSubmit");
+
+    // Placeholders clear on focus (spaces around them too) and come back when left empty.
+    box("txtName")->setText(u"  Your Name "_s);
+    box("txtName")->setFocus();
+    QCOMPARE(box("txtName")->text(), QString());
+    box("txtEmail")->setFocus();
+    QCOMPARE(box("txtName")->text(), u"Your Name"_s);
+    QCOMPARE(box("txtEmail")->text(), QString());
+    QTest::keyClicks(box("txtEmail"), u"jo@mail.example"_s);
+    box("txtFriendEmail")->setFocus();
+    QTest::keyClicks(box("txtFriendEmail"), u"ann@mail.example"_s);
+
+    // An emptied name box gets its placeholder back before the checks run.
+    submit->setFocus();
+    submit->click();
+    QCOMPARE(f.fake.dialogs.shown.last().text, u"Please Enter Your Name"_s);
+    QCOMPARE(f.fake.dialogs.shown.last().icon, MessageIcon::Error);
+
+    box("txtName")->setFocus();
+    QTest::keyClicks(box("txtName"), u"  Jo & Ann #1 + Zo"_s);
+    box("txtName")->insert(u"\u00eb "_s);
+    box("txtFriendName")->setFocus();
+    QTest::keyClicks(box("txtFriendName"), u"Ann"_s);
+    submit->setFocus();
+    submit->click();
+    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    QCOMPARE(f.fake.shell.opened.size(), 1);
+    const QUrlQuery query(f.fake.shell.opened.first());
+    QCOMPARE(query.queryItemValue(u"taf1"_s, QUrl::FullyDecoded), u"Jo & Ann #1 + Zo\u00eb"_s);
+    QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), u"Your Message\r\n"_s);
+    // Nothing is cleared; a second press sends again.
+    QCOMPARE(box("txtFriendName")->text(), u"Ann"_s);
+    submit->click();
+    QCOMPARE(f.fake.shell.opened.size(), 2);
+
+    // A deleted message comes back as the bare placeholder and is refused.
+    auto *message = exitWindow->findChild<QPlainTextEdit *>("txtMessage");
+    message->setFocus();
+    message->clear();
+    submit->setFocus();
+    submit->click();
+    QCOMPARE(f.fake.dialogs.shown.last().text, u"Please Enter Your Message"_s);
+    exitWindow->close();
+}
+
+void TestApplication::spaceRefusedInEmailBoxes()
+{
+    AppFixture f;
+    Application *app = f.start();
+    app->mainWindow()->close();
+    ExitPromoWindow *exitWindow = app->exitWindow();
+    QVERIFY(QTest::qWaitForWindowActive(exitWindow));
+    auto *email = exitWindow->findChild<QLineEdit *>("txtFriendEmail");
+    auto *name = exitWindow->findChild<QLineEdit *>("txtName");
+    email->setFocus();
+    QTest::keyClicks(email, u"a b"_s);
+    QCOMPARE(email->text(), u"ab"_s);
+    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    QCOMPARE(f.fake.dialogs.shown.first().text, u"Email Address Cannot Contain Space"_s);
+    QCOMPARE(QApplication::focusWidget(), email);
+    // Pasted spaces pass, and names take spaces.
+    email->insert(u" x"_s);
+    QCOMPARE(email->text(), u"ab x"_s);
+    name->setFocus();
+    QTest::keyClicks(name, u"Jo Ann"_s);
+    QCOMPARE(name->text(), u"Jo Ann"_s);
+    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    exitWindow->close();
+}
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

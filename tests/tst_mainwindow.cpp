@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: MIT
+#include "fakes/fakeplatform.h"
+#include "fakes/modal.h"
+
+#include "app/mainwindow.h"
+#include "outreach/brandinglabels.h"
+#include "outreach/webpages.h"
+#include "settings/settingsstore.h"
+#include "settings/updatereminder.h"
+
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct MainFixture
+{
+    FakePlatform fake;
+    ScoreBoard scores;
+    WebPages pages{fake.shell, u"https://site.example"_s};
+    SettingsStore store{fake.settings, u"quorvex"_s};
+    UpdateReminder reminder{store, fake.clock, fake.dialogs, pages};
+    std::unique_ptr<MainWindow> window;
+
+    MainWindow *open()
+    {
+        window = std::make_unique<MainWindow>(MainWindowServices{scores, fake.random, reminder, pages});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        return window.get();
+    }
+
+    template<typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1StringView(name));
+    }
+
+    QString hoverText() const { return child<QLabel>("lblCaption")->text(); }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void layout();
+    void welcomeLineScrollsAndRecolours();
+    void hoverText();
+    void scoreToggle();
+    void enterStartsColourTest();
+    void links_data();
+    void links();
+    void brandingDraw_data();
+    void brandingDraw();
+    void aboutWindowIsModalAndFresh();
+    void closingEmitsClosed();
+};
+
+void TestMainWindow::cleanup()
+{
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::layout()
+{
+    MainFixture f;
+    MainWindow *window = f.open();
+    QCOMPARE(window->windowTitle(), u"Quorvex v1.65"_s);
+    QCOMPARE(window->clientArea()->size(), QSize(608, 437));
+    QCOMPARE(f.child("fraMain")->geometry(), QRect(8, 56, 593, 329));
+    QCOMPARE(f.child("cmdScore")->geometry(), QRect(24, 252, 545, 41));
+    QCOMPARE(f.child("Frame5")->geometry(), QRect(8, 360, 593, 65));
+    QVERIFY(!f.child("fraScore")->isVisible());
+    QCOMPARE(f.child<QLabel>("lblWelCome")->x(), -277);
+    QCOMPARE(f.child<QLabel>("Label3")->text(), u"Click On One option and get started! "_s);
+    // The bottom bar is drawn over the play area; the full-branding label in front.
+    QWidget *client = window->clientArea();
+    QCOMPARE(client->childAt(100, 380), f.child("lblFullBrand"));
+    QCOMPARE(f.child("lblCobrand")->geometry(), f.child("lblFullBrand")->geometry());
+    QCOMPARE(f.child<QLabel>("lblCobrand")->text().count(u'&'), 1);
+    QVERIFY(!window->menuBar()->findChild<QAction *>("mkmoney")->isEnabled());
+    QCOMPARE(window->focusWidget(), f.child("cmdPickCards"));
+}
+
+void TestMainWindow::welcomeLineScrollsAndRecolours()
+{
+    MainFixture f;
+    f.fake.random.script = {0.0, 0.5, 0.999999};
+    f.fake.random.fallback = 0.0;
+    MainWindow *window = f.open();
+    auto *line = f.child<QLabel>("lblWelCome");
+    QTRY_VERIFY(line->x() > -277);
+    QCOMPARE(line->palette().color(QPalette::WindowText), QColor(1, 128, 255));
+    QCOMPARE(f.fake.random.draws % 3, 0);
+    Q_UNUSED(window);
+
+    // Kept in twips: one pass from -4155 to 8925 and back takes 328 ticks.
+    Marquee marquee(4035, 8895);
+    ScriptedRandom random;
+    int ticks = 0;
+    int furthest = marquee.left();
+    do {
+        marquee.tick(random);
+        furthest = std::max(furthest, marquee.left());
+        ++ticks;
+    } while (marquee.left() != -4155);
+    QCOMPARE(ticks, 328);
+    QCOMPARE(furthest, 8925);
+    QCOMPARE(drawColourComponent(0.0), 1);
+    QCOMPARE(drawColourComponent(1.0 - 0x1.0p-53), 255);
+}
+
+void TestMainWindow::hoverText()
+{
+    MainFixture f;
+    MainWindow *window = f.open();
+    QWidget *client = window->clientArea();
+    auto moveTo = [&](const char *name) {
+        QWidget *target = f.child(name);
+        QTest::mouseMove(target, QPoint(target->width() / 2, 2));
+    };
+    moveTo("cmdPickCards");
+    QCOMPARE(f.hoverText(), u"Click To Play Pick The Right Card"_s);
+    QCOMPARE(f.child("lblCaption")->x(), 264);
+    // Labels, the banner and the bottom bar keep the text.
+    for (const char *name : {"Label2", "Label3", "Frame5", "Frame2", "lblWelCome"}) {
+        moveTo(name);
+        QCOMPARE(f.hoverText(), u"Click To Play Pick The Right Card"_s);
+    }
+    // The bare play area clears it.
+    QTest::mouseMove(f.child("fraMain"), QPoint(5, 200));
+    QCOMPARE(f.hoverText(), QString());
+    moveTo("cmdRightCard");
+    QCOMPARE(f.hoverText(), u"Click To Play Pick The Right Card"_s);
+    // So does the bare window between the panels.
+    QTest::mouseMove(client, QPoint(3, 200));
+    QCOMPARE(f.hoverText(), QString());
+}
+
+void TestMainWindow::scoreToggle()
+{
+    MainFixture f;
+    f.scores.recordGuess(TestSlot::ColorCard, true);
+    f.scores.recordGuess(TestSlot::RightCard, false);
+    f.open();
+    auto *cmdScore = f.child<QPushButton>("cmdScore");
+    auto *txtScore = f.child<QTextEdit>("txtScore");
+    cmdScore->click();
+    QVERIFY(f.child("fraScore")->isVisible());
+    QVERIFY(!f.child("cmdPickCards")->isVisible());
+    QVERIFY(!f.child("cmdRightCard")->isVisible());
+    QCOMPARE(cmdScore->text(), u"Ok"_s);
+    const QStringList lines = txtScore->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0].trimmed(), u"Pick The Right Color Card :-  1 Correct Out Of 1 Attempts"_s);
+    QCOMPARE(lines[2].trimmed(), u"Pick The Right Card :-  0 Correct Out Of 1 Attempts"_s);
+
+    // Typing is allowed and replaced at the next opening.
+    txtScore->setPlainText(u"typed"_s);
+    cmdScore->click();
+    QCOMPARE(cmdScore->text(), u"Score"_s);
+    QVERIFY(f.child("cmdPickCards")->isVisible());
+    cmdScore->click();
+    QVERIFY(txtScore->toPlainText().startsWith(u"Pick The Right Color Card"_s));
+}
+
+void TestMainWindow::enterStartsColourTest()
+{
+    MainFixture f;
+    MainWindow *window = f.open();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QList<TestSlot> requested;
+    connect(window, &MainWindow::testRequested, this,
+            [&requested](TestSlot slot) { requested.append(slot); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(requested, (QList<TestSlot>{TestSlot::ColorCard, TestSlot::ColorCard}));
+    f.child<QPushButton>("cmdRightCard")->click();
+    QCOMPARE(requested.last(), TestSlot::RightCard);
+}
+
+void TestMainWindow::links_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("banner") << u"Label61"_s << u"home-page"_s;
+    QTest::newRow("full branding") << u"lblFullBrand"_s << u"fully-branded"_s;
+    QTest::newRow("online help") << u"mnuOnline"_s << u"help-web-page"_s;
+    QTest::newRow("visit us") << u"mnuVisit"_s << u"home-page"_s;
+    QTest::newRow("update") << u"mnuUpdate"_s << u"download-web-page"_s;
+    QTest::newRow("donate") << u"mnuDonate"_s << u"donate"_s;
+}
+
+void TestMainWindow::links()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, page);
+    MainFixture f;
+    f.fake.clock.date = QDate(2026, 12, 13);
+    MainWindow *window = f.open();
+    const int writes = f.fake.settings.writes;
+    if (auto *action = window->findChild<QAction *>(element)) {
+        action->trigger();
+    } else {
+        auto *label = window->findChild<QWidget *>(element);
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QCOMPARE(f.fake.shell.openedAddresses(),
+             QStringList{u"https://site.example/quorvex/ssd.php?page="_s + page});
+    QCOMPARE(f.fake.settings.writes, writes);
+}
+
+void TestMainWindow::brandingDraw_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("inFront");
+    QTest::newRow("1 co-brand") << 0.0 << u"lblCobrand"_s;
+    QTest::newRow("2 full") << 0.2 << u"lblFullBrand"_s;
+    QTest::newRow("3 co-brand") << 0.35 << u"lblCobrand"_s;
+    QTest::newRow("5 co-brand") << 0.7 << u"lblCobrand"_s;
+    QTest::newRow("6 full") << 0.85 << u"lblFullBrand"_s;
+    QTest::newRow("7 unchanged") << 0.95 << u"lblFullBrand"_s;
+}
+
+void TestMainWindow::brandingDraw()
+{
+    QFETCH(double, r);
+    QFETCH(QString, inFront);
+    MainFixture f;
+    MainWindow *window = f.open();
+    f.fake.random.script = {r};
+    coBrandRandomize(f.fake.random, window->brandingLabels());
+    QWidget *frame5 = f.child("Frame5");
+    QCOMPARE(frame5->childAt(20, 20)->objectName(), inFront);
+    QTest::mouseClick(frame5->childAt(20, 20), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.fake.shell.openedAddresses().size(), 1);
+    QVERIFY(f.fake.shell.openedAddresses().first().endsWith(
+            inFront == u"lblCobrand"_s ? u"=co-brand"_s : u"=fully-branded"_s));
+}
+
+void TestMainWindow::aboutWindowIsModalAndFresh()
+{
+    MainFixture f;
+    MainWindow *window = f.open();
+    QAction *about = window->findChild<QAction *>("mnuAbout");
+    for (int opening = 0; opening < 2; ++opening) {
+        bool checked = false;
+        onNextModal([&](QWidget *modal) {
+            QCOMPARE(modal->objectName(), u"frmAbout"_s);
+            QCOMPARE(modal->windowTitle(), u"Quorvex v1.65"_s);
+            QCOMPARE(modal->size(), QSize(404, 268));
+            QVERIFY(modal->findChild<QLabel *>("Label1")->text().contains(
+                    u"an interesting & intuitive psychic test"_s));
+            QCOMPARE(modal->findChild<QLabel *>("lblHomePage")->text(),
+                     u"Click here to visit https://site.example"_s);
+            // Following a link leaves it open.
+            QTest::mouseClick(modal->findChild<QLabel *>("lblCoBrand"), Qt::LeftButton, {},
+                              QPoint(5, 5));
+            QCOMPARE(QApplication::activeModalWidget(), modal);
+            QTest::keyClick(modal, opening == 0 ? Qt::Key_Escape : Qt::Key_Return);
+            checked = true;
+        });
+        about->trigger();
+        QVERIFY(checked);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(f.fake.shell.openedAddresses().size(), 2);
+    QVERIFY(f.fake.shell.openedAddresses().first().endsWith(u"=fully-branded"_s));
+}
+
+void TestMainWindow::closingEmitsClosed()
+{
+    MainFixture f;
+    MainWindow *window = f.open();
+    int closes = 0;
+    connect(window, &ClassicWindow::closed, this, [&closes] { ++closes; });
+    window->findChild<QAction *>("mnuExit")->trigger();
+    QCOMPARE(closes, 1);
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+#include "fakes/fakeplatform.h"
+
+#include "outreach/webpages.h"
+#include "settings/reminderdate.h"
+#include "settings/scramble.h"
+#include "settings/settingsstore.h"
+#include "settings/updatereminder.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void scramble_data();
+    void scramble();
+    void scrambleRoundTripsNarrowTexts();
+    void qtBackendRoundTripsEveryCode();
+    void qtBackendReportsUnreadableStore();
+    void storeKeepsScrambledNameAndValue();
+
+    void reminderDateReadsBack_data();
+    void reminderDateReadsBack();
+
+    void reminder_data();
+    void reminder();
+    void firstRunStoresTodaySilently();
+    void yesOpensDownloadPageAfterWriting();
+    void failedWriteOpensNothing();
+    void unreadableStoreOrDateStaysSilent();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void TestSettings::init()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestSettings::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestSettings::scramble_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("scrambled");
+    QTest::newRow("entry name") << u"Duration"_s << u"K|yh{pvu"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("top codes drop out") << u"a\u00f8\u00fab"_s << u"h\u00ffi"_s;
+    QTest::newRow("wide characters count as ?") << u"\u20ac"_s << u"F"_s;
+}
+
+void TestSettings::scramble()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, scrambled);
+    QCOMPARE(scrambleText(plain), scrambled);
+}
+
+void TestSettings::scrambleRoundTripsNarrowTexts()
+{
+    QString every;
+    for (int code = 0; code <= 255 - ScrambleShift; ++code)
+        every += QChar(code);
+    QCOMPARE(unscrambleText(scrambleText(every)), every);
+    // Codes below the shift leave the range on the way back.
+    QCOMPARE(unscrambleText(u"\u0003A\u0006"_s), u":"_s);
+}
+
+void TestSettings::qtBackendRoundTripsEveryCode()
+{
+    // "/" and "\\" separate groups in QSettings keys.
+    QtSettingsBackend writer;
+    QList<int> codes;
+    for (int code = 1; code <= 255; ++code) {
+        if (code != '/' && code != '\\')
+            codes.append(code);
+    }
+    for (int code : codes)
+        QVERIFY(writer.write({u"roundtrip"_s, u"Settings"_s, u"k"_s + QChar(code)},
+                             u"v"_s + QChar(code)));
+    QtSettingsBackend reader;
+    for (int code : codes)
+        QCOMPARE(reader.read({u"roundtrip"_s, u"Settings"_s, u"k"_s + QChar(code)}),
+                 std::optional(u"v"_s + QChar(code)));
+    QCOMPARE(reader.read({u"roundtrip"_s, u"Settings"_s, u"absent"_s}), std::optional(QString()));
+}
+
+void TestSettings::qtBackendReportsUnreadableStore()
+{
+    QDir(m_config.path()).mkpath(u"Quorvex/broken.ini"_s);
+    QtSettingsBackend backend;
+    QCOMPARE(backend.read({u"broken"_s, u"Settings"_s, u"name"_s}), std::nullopt);
+    QVERIFY(!backend.write({u"broken"_s, u"Settings"_s, u"name"_s}, u"value"_s));
+}
+
+void TestSettings::storeKeepsScrambledNameAndValue()
+{
+    MemorySettings backend;
+    SettingsStore store(backend, u"quorvex"_s);
+    QVERIFY(store.writeSetting(u"Duration"_s, u"12/13/2026"_s));
+    QCOMPARE(backend.entries.value(u"quorvex/Settings/K|yh{pvu"_s), u"8968:6979="_s);
+    QCOMPARE(store.readSetting(u"Duration"_s), std::optional(u"12/13/2026"_s));
+    // Another program file name finds an empty store.
+    QCOMPARE(SettingsStore(backend, u"renamed"_s).readSetting(u"Duration"_s),
+             std::optional(QString()));
+}
+
+void TestSettings::reminderDateReadsBack_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US two-digit year") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE two-digit year") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("ar_EG Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("fa_IR Persian digits") << QLocale(QLocale::Persian, QLocale::Iran);
+    QTest::newRow("bg_BG quoted letters") << QLocale(QLocale::Bulgarian, QLocale::Bulgaria);
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+    QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary);
+}
+
+void TestSettings::reminderDateReadsBack()
+{
+    QFETCH(QLocale, locale);
+    for (const QDate date : {QDate(2026, 12, 13), QDate(2031, 1, 5), QDate(1999, 7, 31)}) {
+        const QString text = formatReminderDate(date, locale);
+        for (const QChar c : text)
+            QVERIFY2(c.unicode() < 128, qPrintable(text));
+        // Through the store's scrambling and back.
+        QCOMPARE(parseReminderDate(unscrambleText(scrambleText(text)), locale), date);
+    }
+}
+
+namespace {
+
+struct ReminderFixture
+{
+    FakePlatform fake;
+    WebPages pages{fake.shell, u"https://site.example"_s};
+    SettingsStore store{fake.settings, u"quorvex"_s};
+    UpdateReminder reminder{store, fake.clock, fake.dialogs, pages};
+
+    void storeDate(const QDate &date) { store.writeSetting(u"Duration"_s, formatReminderDate(date)); }
+    QDate storedDate() { return parseReminderDate(*store.readSetting(u"Duration"_s)); }
+};
+
+} // namespace
+
+void TestSettings::reminder_data()
+{
+    QTest::addColumn<int>("daysFromToday");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("14 days ago is quiet") << -14 << false;
+    QTest::newRow("today is quiet") << 0 << false;
+    QTest::newRow("14 days ahead is quiet") << 14 << false;
+    QTest::newRow("15 days ago asks") << -15 << true;
+    QTest::newRow("a year ago asks") << -365 << true;
+    QTest::newRow("15 days ahead asks") << 15 << true;
+}
+
+void TestSettings::reminder()
+{
+    QFETCH(int, daysFromToday);
+    QFETCH(bool, asks);
+    ReminderFixture f;
+    const QDate stored = f.fake.clock.date.addDays(daysFromToday);
+    f.storeDate(stored);
+    f.reminder.check();
+    QCOMPARE(f.fake.dialogs.shown.size(), asks ? 1 : 0);
+    QCOMPARE(f.storedDate(), asks ? f.fake.clock.date : stored);
+    QVERIFY(f.fake.shell.opened.isEmpty()); // answered No
+    if (asks) {
+        const MessageBoxSpec &box = f.fake.dialogs.shown.first();
+        QCOMPARE(box.text, u"There maybe an update to this software available\r"
+                           u"Do you want to check for an update?"_s);
+        QCOMPARE(box.title, u"Quorvex"_s);
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        // Answered today: the next check stays quiet.
+        f.reminder.check();
+        QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    }
+}
+
+void TestSettings::firstRunStoresTodaySilently()
+{
+    ReminderFixture f;
+    f.reminder.check();
+    QVERIFY(f.fake.dialogs.shown.isEmpty());
+    QCOMPARE(f.storedDate(), f.fake.clock.date);
+    QVERIFY(f.fake.settings.entries.contains(u"quorvex/Settings/"_s + scrambleText(u"Duration"_s)));
+}
+
+void TestSettings::yesOpensDownloadPageAfterWriting()
+{
+    ReminderFixture f;
+    f.storeDate(f.fake.clock.date.addDays(-30));
+    f.fake.dialogs.answers = {MessageAnswer::Yes};
+    f.reminder.check();
+    QCOMPARE(f.fake.shell.openedAddresses(),
+             QStringList{u"https://site.example/quorvex/ssd.php?page=download-web-page"_s});
+    QCOMPARE(f.storedDate(), f.fake.clock.date);
+}
+
+void TestSettings::failedWriteOpensNothing()
+{
+    ReminderFixture f;
+    f.storeDate(f.fake.clock.date.addDays(-30));
+    f.fake.settings.failWrites = true;
+    f.fake.dialogs.answers = {MessageAnswer::Yes};
+    f.reminder.check();
+    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    QVERIFY(f.fake.shell.opened.isEmpty());
+}
+
+void TestSettings::unreadableStoreOrDateStaysSilent()
+{
+    ReminderFixture garbled;
+    garbled.store.writeSetting(u"Duration"_s, u"not a date"_s);
+    const int writes = garbled.fake.settings.writes;
+    garbled.reminder.check();
+    QVERIFY(garbled.fake.dialogs.shown.isEmpty());
+    QCOMPARE(garbled.fake.settings.writes, writes);
+
+    ReminderFixture unreadable;
+    unreadable.fake.settings.failReads = true;
+    unreadable.reminder.check();
+    QVERIFY(unreadable.fake.dialogs.shown.isEmpty());
+    QCOMPARE(unreadable.fake.settings.writes, 0);
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

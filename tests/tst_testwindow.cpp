@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: MIT
+#include "fakes/fakeplatform.h"
+#include "fakes/modal.h"
+
+#include "games/colorcardpanel.h"
+#include "games/rightcardpanel.h"
+#include "games/testwindow.h"
+#include "outreach/webpages.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString RightMessage = u"This is the Right Answer! Now take a deep breath, relax your mind "
+                             u"and aim to predict the right answer again."_s;
+const QString WrongMessage = u"Incorrect: Don't lose hope! Relax, take a deep breath, keep a calm "
+                             u"mind and guess again."_s;
+
+struct Verdict
+{
+    QString message;
+    QColor colour;
+    bool waitPanelHidden = false;
+    QString verdictLabel;
+};
+
+struct TestFixture
+{
+    FakePlatform fake;
+    ScoreBoard scores;
+    WebPages pages{fake.shell, u"https://site.example"_s};
+    std::unique_ptr<TestWindow> window;
+
+    explicit TestFixture(ScoreBoard start = {}) : scores(start) { }
+
+    TestWindow *open(TestSlot test)
+    {
+        window = std::make_unique<TestWindow>(
+                TestWindowServices{scores, fake.random, fake.sleeper, pages});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (test == TestSlot::RightCard)
+            window->dealCards();
+        window->bringToFront(test);
+        window->show();
+        return window.get();
+    }
+
+    template<typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1StringView(name));
+    }
+
+    // Makes one guess by `click` and reads the result window before pressing "TRY AGAIN".
+    Verdict guess(const std::function<void()> &click)
+    {
+        Verdict verdict;
+        onNextModal([&](QWidget *result) {
+            auto *label = result->findChild<QLabel *>("lblResult");
+            verdict.message = label->text();
+            verdict.colour = label->palette().color(QPalette::WindowText);
+            verdict.waitPanelHidden = !child("picMessage")->isVisible();
+            verdict.verdictLabel = child<QLabel>("lblScore")->text();
+            clickButton(result, "cmdTry");
+        });
+        click();
+        return verdict;
+    }
+
+    void clickCard(const char *name)
+    {
+        QTest::mouseClick(child(name), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+};
+
+} // namespace
+
+class TestTestWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void layout();
+    void colourGuess_data();
+    void colourGuess();
+    void waitPanelIsUpBeforeThePause();
+    void countsStayAtTheTop();
+    void secondClickDuringGuessIsIgnored();
+    void resultWindowLooks();
+    void rightCardGuess_data();
+    void rightCardGuess();
+    void refreshDealsOnly();
+    void keys_data();
+    void keys();
+    void backAndLinks();
+};
+
+void TestTestWindow::cleanup()
+{
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestTestWindow::layout()
+{
+    TestFixture f;
+    TestWindow *window = f.open(TestSlot::ColorCard);
+    QCOMPARE(window->clientArea()->size(), QSize(617, 497));
+    QCOMPARE(window->windowTitle(), u"Quorvex v1.65"_s);
+    QCOMPARE(f.child("picMessage")->geometry(), QRect(112, 266, 353, 61));
+    QVERIFY(!f.child("picMessage")->isVisible());
+    QVERIFY(!f.child("lblScore")->isVisible());
+    QCOMPARE(f.child<QLabel>("lblScore")->text(), u"lblScore"_s);
+    QCOMPARE(f.child("cmdBlackCard")->geometry(), QRect(184, 160, 105, 145));
+    QCOMPARE(f.child("picDeckOfCards")->geometry(), QRect(480, 16, 100, 134));
+    // The chosen panel is in front.
+    QCOMPARE(window->clientArea()->childAt(20, 300), f.child("fraPicKCards"));
+    // The one-line hint stays whole in its box.
+    auto *hint = f.child<QLabel>("Label3");
+    QVERIFY(QFontMetrics(hint->font()).horizontalAdvance(hint->text()) <= hint->width());
+}
+
+void TestTestWindow::colourGuess_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QSize>("cardSize");
+    QTest::newRow("black, 26 is right") << u"cmdBlackCard"_s << 25.5 / 52 << true << QSize(75, 112);
+    QTest::newRow("black, 27 is wrong") << u"cmdBlackCard"_s << 26.0 / 52 << false << QSize(75, 118);
+    QTest::newRow("red, 27 is right") << u"cmdRedCard"_s << 26.0 / 52 << true << QSize(75, 118);
+    QTest::newRow("red, 26 is wrong") << u"cmdRedCard"_s << 25.5 / 52 << false << QSize(75, 112);
+    QTest::newRow("black, 1 is right") << u"cmdBlackCard"_s << 0.0 << true << QSize(75, 119);
+    QTest::newRow("red, 52 is right") << u"cmdRedCard"_s << 1.0 - 0x1.0p-53 << true << QSize(75, 120);
+}
+
+void TestTestWindow::colourGuess()
+{
+    QFETCH(QString, face);
+    QFETCH(double, r);
+    QFETCH(bool, right);
+    QFETCH(QSize, cardSize);
+    TestFixture f;
+    f.open(TestSlot::ColorCard);
+    auto *deck = f.child<QLabel>("picDeckOfCards");
+    const QPoint corner = deck->pos();
+    f.fake.random.script = {r};
+    const Verdict verdict =
+            f.guess([&] { f.child<QPushButton>(face.toLatin1().constData())->click(); });
+    QCOMPARE(verdict.message, right ? RightMessage : WrongMessage);
+    QCOMPARE(verdict.colour, right ? QColor(0, 128, 0) : QColor(128, 0, 0));
+    QCOMPARE(verdict.verdictLabel, right ? u"Correct"_s : u"Incorrect"_s);
+    QVERIFY(verdict.waitPanelHidden);
+    QCOMPARE(f.fake.sleeper.pauses, QList<std::chrono::milliseconds>{1500ms});
+    QCOMPARE(deck->size(), cardSize);
+    QCOMPARE(deck->pos(), corner);
+    QCOMPARE(f.scores.score(TestSlot::ColorCard).attempts, 1);
+    QCOMPARE(f.scores.score(TestSlot::ColorCard).correct, right ? 1 : 0);
+    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 0);
+}
+
+void TestTestWindow::waitPanelIsUpBeforeThePause()
+{
+    TestFixture f;
+    f.open(TestSlot::ColorCard);
+    // The sleeper sees the state of the window at the moment the pause starts.
+    struct PeekingSleeper : Sleeper
+    {
+        QWidget *panel = nullptr;
+        QLabel *verdict = nullptr;
+        bool panelUp = false;
+        QString verdictText = u"unset"_s;
+        void pause(std::chrono::milliseconds) override
+        {
+            panelUp = panel->isVisible();
+            verdictText = verdict->text();
+        }
+    } sleeper;
+    f.window = std::make_unique<TestWindow>(
+            TestWindowServices{f.scores, f.fake.random, sleeper, f.pages});
+    f.window->setAttribute(Qt::WA_DeleteOnClose, false);
+    f.window->show();
+    sleeper.panel = f.child("picMessage");
+    sleeper.verdict = f.child<QLabel>("lblScore");
+    f.guess([&] { f.child<QPushButton>("cmdRedCard")->click(); });
+    QVERIFY(sleeper.panelUp);
+    QCOMPARE(sleeper.verdictText, QString());
+}
+
+void TestTestWindow::countsStayAtTheTop()
+{
+    TestFixture f(ScoreBoard({32767, 32767}, {}));
+    f.open(TestSlot::ColorCard);
+    f.fake.random.script = {0.0};
+    const Verdict verdict = f.guess([&] { f.child<QPushButton>("cmdBlackCard")->click(); });
+    QCOMPARE(verdict.message, RightMessage);
+    QCOMPARE(f.scores.score(TestSlot::ColorCard).attempts, 32767);
+    QCOMPARE(f.scores.score(TestSlot::ColorCard).correct, 32767);
+}
+
+void TestTestWindow::secondClickDuringGuessIsIgnored()
+{
+    TestFixture f;
+    f.open(TestSlot::RightCard);
+    int results = 0;
+    onNextModal([&](QWidget *result) {
+        ++results;
+        // Clicks on the cards while the verdict is up are blocked by the modal window, and a
+        // direct second start is refused.
+        f.clickCard("picCard3");
+        f.child<QPushButton>("cmdRefresh")->click();
+        clickButton(result, "cmdTry");
+    });
+    f.clickCard("picCard2");
+    QCOMPARE(results, 1);
+    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
+    QCOMPARE(f.fake.sleeper.pauses.size(), 1);
+}
+
+void TestTestWindow::resultWindowLooks()
+{
+    TestFixture f;
+    f.open(TestSlot::ColorCard);
+    struct Seen
+    {
+        QString name;
+        QSize size;
+        bool frameless;
+        QString message;
+    };
+    QList<Seen> seen;
+    // A right guess, then a wrong one: each window shows only its own message.
+    f.fake.random.script = {0.0, 0.9};
+    for (int round = 0; round < 2; ++round) {
+        onNextModal([&](QWidget *result) {
+            seen.append({result->objectName(), result->size(),
+                         bool(result->windowFlags() & Qt::FramelessWindowHint),
+                         result->findChild<QLabel *>("lblResult")->text()});
+            clickButton(result, "cmdTry");
+        });
+        f.child<QPushButton>("cmdBlackCard")->click();
+    }
+    QCOMPARE(seen.size(), 2);
+    for (const Seen &window : seen) {
+        QCOMPARE(window.name, u"frmResult"_s);
+        QCOMPARE(window.size, QSize(313, 113));
+        QVERIFY(window.frameless);
+    }
+    QCOMPARE(seen[0].message, RightMessage);
+    QCOMPARE(seen[1].message, WrongMessage);
+    QCOMPARE(f.scores.score(TestSlot::ColorCard).attempts, 2);
+}
+
+void TestTestWindow::rightCardGuess_data()
+{
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("chosen place 0 clicked") << 0 << 0.0 << true;
+    QTest::newRow("chosen place 7 clicked") << 7 << 1.0 - 0x1.0p-53 << true;
+    QTest::newRow("other place clicked") << 3 << 0.5 << false;
+}
+
+void TestTestWindow::rightCardGuess()
+{
+    QFETCH(int, clicked);
+    QFETCH(double, r);
+    QFETCH(bool, right);
+    TestFixture f;
+    f.fake.random.fallback = 0.0;
+    f.open(TestSlot::RightCard);
+    const DealtCards dealt = f.window->rightCardPanel()->dealtCards();
+    QCOMPARE(dealt, (DealtCards{1, 6, 12, 18, 24, 30, 36, 42}));
+    f.fake.random.script = {r};
+    const QByteArray card = "picCard" + QByteArray::number(clicked);
+    const Verdict verdict = f.guess([&] { f.clickCard(card.constData()); });
+    QCOMPARE(verdict.message, right ? RightMessage : WrongMessage);
+    const int chosen = chooseCardPlace(r);
+    auto *result = f.child<QLabel>("picTenCardResult");
+    QCOMPARE(result->size(), QSize(71, 96));
+    QCOMPARE(result->accessibleName(), cardName(Catalogue::IMGTencard, dealt[chosen]));
+    QCOMPARE(f.scores.score(TestSlot::RightCard).correct, right ? 1 : 0);
+    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
+}
+
+void TestTestWindow::refreshDealsOnly()
+{
+    TestFixture f;
+    f.fake.random.fallback = 0.0;
+    f.open(TestSlot::RightCard);
+    f.fake.random.script = {0.0};
+    f.guess([&] { f.clickCard("picCard0"); });
+    auto *result = f.child<QLabel>("picTenCardResult");
+    const QString shown = result->accessibleName();
+
+    f.fake.random.fallback = 1.0 - 0x1.0p-53;
+    f.child<QPushButton>("cmdRefresh")->click();
+    QCOMPARE(f.window->rightCardPanel()->dealtCards(),
+             (DealtCards{5, 11, 17, 23, 29, 35, 41, 47}));
+    QCOMPARE(f.child("picCard7")->accessibleName(), u"8 of spades"_s);
+    QCOMPARE(result->accessibleName(), shown);
+    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
+    QCOMPARE(f.fake.sleeper.pauses.size(), 1);
+    QCOMPARE(f.child<QLabel>("lblScore")->text(), u"Correct"_s);
+
+    // The next guess is judged against the new eight cards: place 7 now holds 47.
+    f.fake.random.script = {1.0 - 0x1.0p-53};
+    f.guess([&] { f.clickCard("picCard7"); });
+    QCOMPARE(f.scores.score(TestSlot::RightCard).correct, 2);
+    QCOMPARE(result->accessibleName(), u"8 of spades"_s);
+}
+
+void TestTestWindow::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Esc on a card face") << int(Qt::Key_Escape) << u"cmdBlackCard"_s << true;
+    QTest::newRow("Enter on the Exit button") << int(Qt::Key_Return) << u"cmdExit"_s << true;
+    QTest::newRow("Enter on Back goes back") << int(Qt::Key_Return) << u"cmdBack"_s << false;
+}
+
+void TestTestWindow::keys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(bool, closes);
+    TestFixture f;
+    TestWindow *window = f.open(TestSlot::ColorCard);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    int closed = 0;
+    int back = 0;
+    connect(window, &ClassicWindow::closed, this, [&closed] { ++closed; });
+    connect(window, &TestWindow::backRequested, this, [&back] { ++back; });
+    f.child(focus.toLatin1().constData())->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(closed, closes ? 1 : 0);
+    QCOMPARE(back, closes ? 0 : 1);
+}
+
+void TestTestWindow::backAndLinks()
+{
+    TestFixture f;
+    TestWindow *window = f.open(TestSlot::RightCard);
+    int back = 0;
+    connect(window, &TestWindow::backRequested, this, [&back] { ++back; });
+    window->findChild<QAction *>("mnuFileBack")->trigger();
+    QCOMPARE(back, 1);
+    window->findChild<QAction *>("mnuUpdate")->trigger();
+    QTest::mouseClick(f.child("lblFullBrand"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(f.child("Label61"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.fake.shell.openedAddresses(),
+             (QStringList{u"https://site.example/quorvex/ssd.php?page=download-web-page"_s,
+                          u"https://site.example/quorvex/ssd.php?page=fully-branded"_s,
+                          u"https://site.example/quorvex/ssd.php?page=home-page"_s}));
+    QCOMPARE(window->findChild<QAction *>("mnuUpdate")->text(), u"&Check for Software Update"_s);
+}
+
+QTEST_MAIN(TestTestWindow)
+#include "tst_testwindow.moc"
