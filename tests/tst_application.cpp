@@ -139,7 +139,8 @@ void TestApplication::closeRoadsShowExitWindow()
     Application *app = f.start();
     if (fromTestWindow)
         app->openTestWindow(TestSlot::ColorCard);
-    QWidget *window = fromTestWindow ? static_cast<QWidget *>(app->testWindow()) : app->mainWindow();
+    QWidget *window =
+            fromTestWindow ? static_cast<QWidget *>(app->testWindow()) : app->mainWindow();
     if (road == u"cmdExit")
         window->findChild<QPushButton *>("cmdExit")->click();
     else if (road == u"mnuExit")
@@ -195,7 +196,9 @@ void TestApplication::scoresSurviveBack()
     app->back();
     auto *cmdScore = app->mainWindow()->findChild<QPushButton *>("cmdScore");
     cmdScore->click();
-    QVERIFY(app->mainWindow()->findChild<QWidget *>("txtScore")->property("plainText")
+    QVERIFY(app->mainWindow()
+                    ->findChild<QWidget *>("txtScore")
+                    ->property("plainText")
                     .toString()
                     .startsWith(u"Pick The Right Color Card :-  1 Correct Out Of 1 Attempts"_s));
 }

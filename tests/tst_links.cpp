@@ -110,24 +110,24 @@ void TestLinks::referralChecks_data()
         return entries;
     };
     QTest::newRow("valid") << validEntries() << QString();
-    QTest::newRow("same addresses before all else")
-            << with([](ReferralEntries &e) { e.name = u"Your Name"_s; e.friendEmail = e.email; })
-            << u"Please Enter Distinct Email Addresses"_s;
+    QTest::newRow("same addresses before all else") << with([](ReferralEntries &e) {
+        e.name = u"Your Name"_s;
+        e.friendEmail = e.email;
+    }) << u"Please Enter Distinct Email Addresses"_s;
     QTest::newRow("case makes addresses distinct")
             << with([](ReferralEntries &e) { e.friendEmail = u"JO@mail.example"_s; }) << QString();
-    QTest::newRow("placeholders are no addresses")
-            << with([](ReferralEntries &e) {
-                   e.email = u"Your Email Address"_s;
-                   e.friendEmail = u"Friend's Email Address"_s;
-               })
-            << u"Please Enter Proper Email Address"_s;
+    QTest::newRow("placeholders are no addresses") << with([](ReferralEntries &e) {
+        e.email = u"Your Email Address"_s;
+        e.friendEmail = u"Friend's Email Address"_s;
+    }) << u"Please Enter Proper Email Address"_s;
     QTest::newRow("at sign but no dot")
             << with([](ReferralEntries &e) { e.friendEmail = u"ann@mail"_s; })
             << u"Please Enter Proper Email Address"_s;
-    QTest::newRow("dot before at counts") << with([](ReferralEntries &e) { e.email = u"a.b@c"_s; })
-                                          << QString();
-    QTest::newRow("name at placeholder") << with([](ReferralEntries &e) { e.name = u"Your Name"_s; })
-                                         << u"Please Enter Your Name"_s;
+    QTest::newRow("dot before at counts")
+            << with([](ReferralEntries &e) { e.email = u"a.b@c"_s; }) << QString();
+    QTest::newRow("name at placeholder")
+            << with([](ReferralEntries &e) { e.name = u"Your Name"_s; })
+            << u"Please Enter Your Name"_s;
     QTest::newRow("name empty") << with([](ReferralEntries &e) { e.name.clear(); })
                                 << u"Please Enter Your Name"_s;
     QTest::newRow("message at placeholder")
@@ -154,16 +154,16 @@ void TestLinks::referralAddressKeepsEveryParameter()
     entries.message = u"a=b&taf9=c"_s;
     const QUrl address = referralAddress(pages, entries);
     QVERIFY(address.isValid());
-    QCOMPARE(address.toString(QUrl::RemoveQuery),
-             u"https://site.example/quorvex/ssd.php"_s);
+    QCOMPARE(address.toString(QUrl::RemoveQuery), u"https://site.example/quorvex/ssd.php"_s);
     QVERIFY(address.fragment().isNull());
     const QUrlQuery query(address);
     const auto items = query.queryItems(QUrl::FullyDecoded);
     QStringList names;
     for (const auto &item : items)
         names.append(item.first);
-    QCOMPARE(names, (QStringList{u"page"_s, u"taf1"_s, u"taf2"_s, u"taf3"_s, u"taf4"_s, u"taf5"_s,
-                                 u"taf6"_s}));
+    QCOMPARE(names,
+             (QStringList{u"page"_s, u"taf1"_s, u"taf2"_s, u"taf3"_s, u"taf4"_s, u"taf5"_s,
+                          u"taf6"_s}));
     QCOMPARE(query.queryItemValue(u"page"_s), u"vorx-refer-a-friend"_s);
     QCOMPARE(query.queryItemValue(u"taf1"_s, QUrl::FullyDecoded), entries.name);
     QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), entries.message);

@@ -28,7 +28,8 @@ struct MainFixture
 
     MainWindow *open()
     {
-        window = std::make_unique<MainWindow>(MainWindowServices{scores, fake.random, reminder, pages});
+        window = std::make_unique<MainWindow>(
+                MainWindowServices{scores, fake.random, reminder, pages});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window.get();

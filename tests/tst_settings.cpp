@@ -153,7 +153,10 @@ struct ReminderFixture
     SettingsStore store{fake.settings, u"quorvex"_s};
     UpdateReminder reminder{store, fake.clock, fake.dialogs, pages};
 
-    void storeDate(const QDate &date) { store.writeSetting(u"Duration"_s, formatReminderDate(date)); }
+    void storeDate(const QDate &date)
+    {
+        store.writeSetting(u"Duration"_s, formatReminderDate(date));
+    }
     QDate storedDate() { return parseReminderDate(*store.readSetting(u"Duration"_s)); }
 };
 
@@ -184,8 +187,9 @@ void TestSettings::reminder()
     QVERIFY(f.fake.shell.opened.isEmpty()); // answered No
     if (asks) {
         const MessageBoxSpec &box = f.fake.dialogs.shown.first();
-        QCOMPARE(box.text, u"There maybe an update to this software available\r"
-                           u"Do you want to check for an update?"_s);
+        QCOMPARE(box.text,
+                 u"There maybe an update to this software available\r"
+                 u"Do you want to check for an update?"_s);
         QCOMPARE(box.title, u"Quorvex"_s);
         QCOMPARE(box.icon, MessageIcon::Information);
         QCOMPARE(box.buttons, MessageButtons::YesNo);

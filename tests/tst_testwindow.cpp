@@ -130,11 +130,13 @@ void TestTestWindow::colourGuess_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<QSize>("cardSize");
     QTest::newRow("black, 26 is right") << u"cmdBlackCard"_s << 25.5 / 52 << true << QSize(75, 112);
-    QTest::newRow("black, 27 is wrong") << u"cmdBlackCard"_s << 26.0 / 52 << false << QSize(75, 118);
+    QTest::newRow("black, 27 is wrong")
+            << u"cmdBlackCard"_s << 26.0 / 52 << false << QSize(75, 118);
     QTest::newRow("red, 27 is right") << u"cmdRedCard"_s << 26.0 / 52 << true << QSize(75, 118);
     QTest::newRow("red, 26 is wrong") << u"cmdRedCard"_s << 25.5 / 52 << false << QSize(75, 112);
     QTest::newRow("black, 1 is right") << u"cmdBlackCard"_s << 0.0 << true << QSize(75, 119);
-    QTest::newRow("red, 52 is right") << u"cmdRedCard"_s << 1.0 - 0x1.0p-53 << true << QSize(75, 120);
+    QTest::newRow("red, 52 is right")
+            << u"cmdRedCard"_s << 1.0 - 0x1.0p-53 << true << QSize(75, 120);
 }
 
 void TestTestWindow::colourGuess()
@@ -298,8 +300,7 @@ void TestTestWindow::refreshDealsOnly()
 
     f.fake.random.fallback = 1.0 - 0x1.0p-53;
     f.child<QPushButton>("cmdRefresh")->click();
-    QCOMPARE(f.window->rightCardPanel()->dealtCards(),
-             (DealtCards{5, 11, 17, 23, 29, 35, 41, 47}));
+    QCOMPARE(f.window->rightCardPanel()->dealtCards(), (DealtCards{5, 11, 17, 23, 29, 35, 41, 47}));
     QCOMPARE(f.child("picCard7")->accessibleName(), u"8 of spades"_s);
     QCOMPARE(result->accessibleName(), shown);
     QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
