@@ -18,14 +18,17 @@ export PATH=$work/bin:$PATH BROWSER=
 unset QT_QPA_PLATFORM
 settings=$XDG_CONFIG_HOME/Quorvex/quorvex.ini
 
-exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>&1 2>/dev/null)
+# -noreset: a server that resets when its last client goes refuses the next start for a moment.
+exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp -noreset 4>&1 2>/dev/null)
 xvfb_pid=$!
 read -r -t 10 display <&3
 export DISPLAY=:$display
 pids=()
 cleanup() {
-    kill "${pids[@]}" 2>/dev/null || true
+    kill -9 "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
+    cat "$work/program.log" >&2 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -73,7 +76,7 @@ wait_exit() { # pid
     return 1
 }
 # The program runs with a known short date form (M/d/yy, stored as M/d/yyyy).
-start() { LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$program" 2>/dev/null & pids+=($!); }
+start() { LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$program" 2>>"$work/program.log" & pids+=($!); }
 
 # --- First start: main window, layout, welcome line, stored date ---
 start
