@@ -59,12 +59,8 @@ MainWindow::MainWindow(const MainWindowServices &services)
             makeBanner(client, {120, 120, 8895, 615}, {120, 120, 8625, 585}, services.pages);
 
     QWidget *frame5 = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colours::Peach);
-    QPushButton *cmdExit = makeButton(frame5,
-                                      {.name = "cmdExit",
-                                       .rect = {7440, 320, 1260, 465},
-                                       .caption = QStringLiteral("&Exit"),
-                                       .font = verdana(8.25, Weight::Bold),
-                                       .face = Colours::ButtonGrey});
+    QPushButton *cmdExit =
+            makeGreyButton(frame5, "cmdExit", {7440, 320, 1260, 465}, QStringLiteral("&Exit"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_timer1 = new QTimer(frame5);
     m_timer1->setInterval(TickInterval);

@@ -3,14 +3,13 @@
 
 #include "roundsequence.h"
 
+#include "ui/colours.h"
 #include "ui/randomsource.h"
 #include "ui/widgets.h"
 
 #include <cmath>
 
 namespace {
-
-const QColor PanelColour{0xFF, 0xC0, 0x80};
 
 QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &rect,
                           const QString &face, const QString &accessibleName)
@@ -43,7 +42,7 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 {
     setObjectName("fraPicKCards");
     placeTwips(this, {120, 960, 9015, 5295});
-    setBackground(this, PanelColour);
+    setBackground(this, Colours::Peach);
 
     QLabel *label1 =
             makeLabel(this,

@@ -2,6 +2,7 @@
 #include "resultwindow.h"
 
 #include "assets/catalogue.h"
+#include "ui/colours.h"
 #include "ui/widgets.h"
 
 #include <QFrame>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr TwipsSize ClientArea{4695, 1695};
 const QColor Peach{0xFF, 0xE0, 0xC0};
-const QColor ButtonFace{0x80, 0x80, 0x80};
 
 } // namespace
 
@@ -41,7 +41,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
                                       .rect = {1080, 1080, 2535, 495},
                                       .caption = QStringLiteral("TRY AGAIN"),
                                       .font = verdana(9.75, Weight::Bold),
-                                      .face = ButtonFace});
+                                      .face = Colours::ButtonGrey});
     connect(cmdTry, &QPushButton::clicked, this, &QDialog::accept);
     cmdTry->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "roundsequence.h"
 
 #include "assets/catalogue.h"
+#include "ui/colours.h"
 #include "ui/randomsource.h"
 #include "ui/widgets.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QColor PanelColour{0xFF, 0xC0, 0x80};
 const QColor DarkBlue{4, 13, 89};
 
 // Two rows of four, places 0..3 on top.
@@ -50,7 +50,7 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 {
     setObjectName("fraTenRightCard");
     placeTwips(this, {120, 960, 9015, 5295});
-    setBackground(this, PanelColour);
+    setBackground(this, Colours::Peach);
 
     QLabel *label2 = makeLabel(this,
                                {.name = "Label2",
@@ -82,12 +82,8 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     showPicture(m_picTenCardResult, crystalBallPicture());
     m_picTenCardResult->setAccessibleName(tr("Crystal ball"));
 
-    QPushButton *cmdRefresh = makeButton(this,
-                                         {.name = "cmdRefresh",
-                                          .rect = {6840, 4680, 1860, 465},
-                                          .caption = QStringLiteral("&Refresh"),
-                                          .font = verdana(8.25, Weight::Bold),
-                                          .face = QColor(0x80, 0x80, 0x80)});
+    QPushButton *cmdRefresh =
+            makeGreyButton(this, "cmdRefresh", {6840, 4680, 1860, 465}, QStringLiteral("&Refresh"));
     connect(cmdRefresh, &QPushButton::clicked, this, &RightCardPanel::deal);
 
     stackTopFirst({label2, label3});

@@ -53,18 +53,9 @@ TestWindow::TestWindow(const TestWindowServices &services)
             makeBanner(client, {120, 120, 9015, 735}, {0, 180, 9000, 585}, services.pages);
 
     QWidget *frame5 = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colours::Peach);
-    QPushButton *cmdBack = makeButton(frame5,
-                                      {.name = "cmdBack",
-                                       .rect = {6360, 300, 1260, 465},
-                                       .caption = QStringLiteral("&Back"),
-                                       .font = verdana(8.25, Weight::Bold),
-                                       .face = Colours::ButtonGrey});
-    m_cmdExit = makeButton(frame5,
-                           {.name = "cmdExit",
-                            .rect = {7680, 300, 1260, 465},
-                            .caption = QStringLiteral("&Exit"),
-                            .font = verdana(8.25, Weight::Bold),
-                            .face = Colours::ButtonGrey});
+    QPushButton *cmdBack =
+            makeGreyButton(frame5, "cmdBack", {6360, 300, 1260, 465}, QStringLiteral("&Back"));
+    m_cmdExit = makeGreyButton(frame5, "cmdExit", {7680, 300, 1260, 465}, QStringLiteral("&Exit"));
     // Nothing in this window brings the co-branding label forward.
     BrandingLabels branding(frame5, services.pages);
     connect(cmdBack, &QPushButton::clicked, this, &TestWindow::backRequested);

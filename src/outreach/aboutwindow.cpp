@@ -4,15 +4,14 @@
 #include "webpages.h"
 
 #include "assets/catalogue.h"
+#include "ui/colours.h"
 #include "ui/titles.h"
 #include "ui/widgets.h"
 
 namespace {
 
 constexpr TwipsSize ClientArea{6060, 4020};
-const QColor Background{0xFF, 0xC0, 0x80};
 const QColor LinkText{0x40, 0x00, 0x00};
-const QColor ButtonFace{0x80, 0x80, 0x80};
 
 // Shown as written: the "&" marks no access key here.
 const QString Description = QStringLiteral(
@@ -41,17 +40,13 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
     setWindowTitle(WindowTitle);
     setWindowIcon(appIcon());
     setFixedSize(ClientArea.toPixels());
-    setBackground(this, Background);
+    setBackground(this, Colours::Peach);
 
     auto *picIcon = makePicture(this, "picIcon", {150, 150, 510, 510});
     showPicture(picIcon, appIconPicture());
 
-    QPushButton *cmdOK = makeButton(this,
-                                    {.name = "cmdOK",
-                                     .rect = {4650, 3600, 1260, 345},
-                                     .caption = QStringLiteral("&OK"),
-                                     .font = verdana(8.25, Weight::Bold),
-                                     .face = ButtonFace});
+    QPushButton *cmdOK =
+            makeGreyButton(this, "cmdOK", {4650, 3600, 1260, 345}, QStringLiteral("&OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets.h"
 
+#include "colours.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScreen>
@@ -154,6 +156,17 @@ QPushButton *makeButton(QWidget *parent, const ButtonSpec &spec)
         button->setPalette(palette);
     }
     return button;
+}
+
+QPushButton *makeGreyButton(QWidget *parent, const char *name, const TwipsRect &rect,
+                            const QString &caption)
+{
+    return makeButton(parent,
+                      {.name = name,
+                       .rect = rect,
+                       .caption = caption,
+                       .font = verdana(8.25, Weight::Bold),
+                       .face = Colours::ButtonGrey});
 }
 
 void setHandPointer(QWidget *widget)

@@ -81,6 +81,10 @@ struct ButtonSpec
 // Enter and Space press a focused button, as players expect from any desktop window.
 QPushButton *makeButton(QWidget *parent, const ButtonSpec &spec);
 
+// The grey command buttons of the bottom bars and dialogs: Verdana 8.25 pt bold on #808080.
+QPushButton *makeGreyButton(QWidget *parent, const char *name, const TwipsRect &rect,
+                            const QString &caption);
+
 void setHandPointer(QWidget *widget);
 
 // The first widget is drawn on top, as in the layout tables.
