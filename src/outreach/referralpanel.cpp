@@ -51,6 +51,8 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, Dialogs &dialogs)
                               .caption = QStringLiteral("Refer A Friend &Now"),
                               .font = verdana(8.25, Weight::Bold)});
     connect(m_cmdSubmit, &QPushButton::clicked, this, &ReferralPanel::submit);
+    // The panel's white caption colour must not reach the button's face.
+    setTextColour(m_cmdSubmit, Qt::black);
 
     // Below the panel's lower edge, so never seen, yet enabled and in the focus order: the
     // default message travels with every referral.
