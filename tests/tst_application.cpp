@@ -97,7 +97,7 @@ void TestApplication::secondCopyShowsOnlyTheNotice()
     QVERIFY(!f.app->startUp());
     QVERIFY(f.app->hasEnded());
     QCOMPARE(f.fake.dialogs.shown.size(), 1);
-    const MessageBoxSpec &box = f.fake.dialogs.shown.first();
+    const MessageBoxRequest &box = f.fake.dialogs.shown.first();
     QCOMPARE(box.text, u"Application is already running"_s);
     QCOMPARE(box.title, u"Quorvex"_s);
     QCOMPARE(box.icon, MessageIcon::Information);

@@ -186,7 +186,7 @@ void TestSettings::reminder()
     QCOMPARE(f.storedDate(), asks ? f.fake.clock.date : stored);
     QVERIFY(f.fake.shell.opened.isEmpty()); // answered No
     if (asks) {
-        const MessageBoxSpec &box = f.fake.dialogs.shown.first();
+        const MessageBoxRequest &box = f.fake.dialogs.shown.first();
         QCOMPARE(box.text,
                  u"There maybe an update to this software available\r"
                  u"Do you want to check for an update?"_s);

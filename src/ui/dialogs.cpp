@@ -3,7 +3,7 @@
 
 #include <QMessageBox>
 
-MessageAnswer QtDialogs::show(const MessageBoxSpec &box)
+MessageAnswer QtDialogs::show(const MessageBoxRequest &box)
 {
     const auto icon =
             box.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;

@@ -7,7 +7,7 @@ enum class MessageIcon { Information, Error };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
-struct MessageBoxSpec
+struct MessageBoxRequest
 {
     QString text;
     QString title;
@@ -20,11 +20,11 @@ class Dialogs
 {
 public:
     virtual ~Dialogs() = default;
-    virtual MessageAnswer show(const MessageBoxSpec &box) = 0;
+    virtual MessageAnswer show(const MessageBoxRequest &box) = 0;
 };
 
 class QtDialogs final : public Dialogs
 {
 public:
-    MessageAnswer show(const MessageBoxSpec &box) override;
+    MessageAnswer show(const MessageBoxRequest &box) override;
 };

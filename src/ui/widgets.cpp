@@ -75,31 +75,31 @@ QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, con
 
 namespace {
 
-void applyLabelSpec(QLabel *label, const LabelSpec &spec)
+void applyLabelDefinition(QLabel *label, const LabelDefinition &definition)
 {
-    label->setObjectName(QLatin1StringView(spec.name));
-    label->setText(spec.text);
+    label->setObjectName(QLatin1StringView(definition.name));
+    label->setText(definition.text);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(spec.font);
-    label->setAlignment(spec.alignment);
-    label->setWordWrap(spec.wordWrap);
-    setTextColour(label, spec.colour);
-    if (spec.background)
-        setBackground(label, *spec.background);
-    if (spec.sizing == Sizing::ToText) {
-        moveTwips(label, spec.rect.left, spec.rect.top);
+    label->setFont(definition.font);
+    label->setAlignment(definition.alignment);
+    label->setWordWrap(definition.wordWrap);
+    setTextColour(label, definition.colour);
+    if (definition.background)
+        setBackground(label, *definition.background);
+    if (definition.sizing == Sizing::ToText) {
+        moveTwips(label, definition.rect.left, definition.rect.top);
         label->adjustSize();
     } else {
-        placeTwips(label, spec.rect);
+        placeTwips(label, definition.rect);
     }
 }
 
 } // namespace
 
-QLabel *makeLabel(QWidget *parent, const LabelSpec &spec)
+QLabel *makeLabel(QWidget *parent, const LabelDefinition &definition)
 {
     auto *label = new QLabel(parent);
-    applyLabelSpec(label, spec);
+    applyLabelDefinition(label, definition);
     return label;
 }
 
@@ -121,10 +121,10 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-ClickableLabel *makeLinkLabel(QWidget *parent, const LabelSpec &spec)
+ClickableLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition)
 {
     auto *label = new ClickableLabel(parent);
-    applyLabelSpec(label, spec);
+    applyLabelDefinition(label, definition);
     setHandPointer(label);
     return label;
 }
@@ -143,16 +143,16 @@ void showPicture(QLabel *box, const QPixmap &picture)
     box->resize(picture.deviceIndependentSize().toSize());
 }
 
-QPushButton *makeButton(QWidget *parent, const ButtonSpec &spec)
+QPushButton *makeButton(QWidget *parent, const ButtonDefinition &definition)
 {
-    auto *button = new QPushButton(spec.caption, parent);
-    button->setObjectName(QLatin1StringView(spec.name));
-    placeTwips(button, spec.rect);
-    button->setFont(spec.font);
+    auto *button = new QPushButton(definition.caption, parent);
+    button->setObjectName(QLatin1StringView(definition.name));
+    placeTwips(button, definition.rect);
+    button->setFont(definition.font);
     button->setAutoDefault(true);
-    if (spec.face) {
+    if (definition.face) {
         QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, *spec.face);
+        palette.setColor(QPalette::Button, *definition.face);
         button->setPalette(palette);
     }
     return button;

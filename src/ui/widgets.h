@@ -31,7 +31,7 @@ QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, con
 
 enum class Sizing { Fixed, ToText };
 
-struct LabelSpec
+struct LabelDefinition
 {
     const char *name;
     TwipsRect rect; // width and height are ignored when the label is sized to its text
@@ -44,7 +44,7 @@ struct LabelSpec
     Sizing sizing = Sizing::Fixed;
 };
 
-QLabel *makeLabel(QWidget *parent, const LabelSpec &spec);
+QLabel *makeLabel(QWidget *parent, const LabelDefinition &definition);
 
 // Keeps a one-line label whole in its box: where the substitute font is wider than the box,
 // a condensed face of it takes over.
@@ -64,12 +64,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-ClickableLabel *makeLinkLabel(QWidget *parent, const LabelSpec &spec);
+ClickableLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition);
 ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect);
 // Shows a picture and takes its pixel size, keeping the top-left corner.
 void showPicture(QLabel *box, const QPixmap &picture);
 
-struct ButtonSpec
+struct ButtonDefinition
 {
     const char *name;
     TwipsRect rect;
@@ -79,7 +79,7 @@ struct ButtonSpec
 };
 
 // Enter and Space press a focused button, as players expect from any desktop window.
-QPushButton *makeButton(QWidget *parent, const ButtonSpec &spec);
+QPushButton *makeButton(QWidget *parent, const ButtonDefinition &definition);
 
 // The grey command buttons of the bottom bars and dialogs: Verdana 8.25 pt bold on #808080.
 QPushButton *makeGreyButton(QWidget *parent, const char *name, const TwipsRect &rect,

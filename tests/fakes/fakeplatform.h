@@ -12,7 +12,7 @@
 class FakeDialogs final : public Dialogs
 {
 public:
-    MessageAnswer show(const MessageBoxSpec &box) override
+    MessageAnswer show(const MessageBoxRequest &box) override
     {
         shown.append(box);
         if (answers.empty())
@@ -22,7 +22,7 @@ public:
         return answer;
     }
 
-    QList<MessageBoxSpec> shown;
+    QList<MessageBoxRequest> shown;
     std::deque<MessageAnswer> answers;
 };
 
