@@ -31,6 +31,13 @@ struct AppFixture
         return app.get();
     }
 
+    // Starts a run and leaves it by closing the main window.
+    ExitPromoWindow *openExitWindow()
+    {
+        start()->mainWindow()->close();
+        return app->exitWindow();
+    }
+
     QList<QWidget *> visibleWindows() const
     {
         QList<QWidget *> windows;
@@ -214,9 +221,7 @@ void TestApplication::exitWindowEndsTheRun()
 {
     QFETCH(bool, byButton);
     AppFixture f;
-    Application *app = f.start();
-    app->mainWindow()->close();
-    ExitPromoWindow *exitWindow = app->exitWindow();
+    ExitPromoWindow *exitWindow = f.openExitWindow();
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : exitWindow,
              exitWindow);
     QCOMPARE(exitWindow->focusWidget()->objectName(), u"cmdClose"_s);
@@ -224,7 +229,7 @@ void TestApplication::exitWindowEndsTheRun()
         exitWindow->findChild<QPushButton *>("cmdClose")->click();
     else
         exitWindow->close();
-    QVERIFY(app->hasEnded());
+    QVERIFY(f.app->hasEnded());
     QVERIFY(f.visibleWindows().isEmpty());
 }
 
@@ -232,9 +237,7 @@ void TestApplication::exitWindowLinks()
 {
     AppFixture f;
     f.fake.random.fallback = 0.0;
-    Application *app = f.start();
-    app->mainWindow()->close();
-    ExitPromoWindow *exitWindow = app->exitWindow();
+    ExitPromoWindow *exitWindow = f.openExitWindow();
     QCOMPARE(exitWindow->size(), QSize(741, 315));
     QCOMPARE(exitWindow->findChild<QLabel *>("Label2")->text(), ExitPromoWindow::forumText(0));
     QCOMPARE(exitWindow->findChild<QLabel *>("lblExitPromoCaption")->text(), u"Quorvex v1.65"_s);
@@ -258,9 +261,7 @@ void TestApplication::exitWindowLinks()
 void TestApplication::referralForm()
 {
     AppFixture f;
-    Application *app = f.start();
-    app->mainWindow()->close();
-    ExitPromoWindow *exitWindow = app->exitWindow();
+    ExitPromoWindow *exitWindow = f.openExitWindow();
     QVERIFY(QTest::qWaitForWindowActive(exitWindow));
     auto box = [&](const char *name) { return exitWindow->findChild<QLineEdit *>(name); };
     auto *submit = exitWindow->findChild<QPushButton *>("cmdSubmit");
@@ -312,9 +313,7 @@ void TestApplication::referralForm()
 void TestApplication::spaceRefusedInEmailBoxes()
 {
     AppFixture f;
-    Application *app = f.start();
-    app->mainWindow()->close();
-    ExitPromoWindow *exitWindow = app->exitWindow();
+    ExitPromoWindow *exitWindow = f.openExitWindow();
     QVERIFY(QTest::qWaitForWindowActive(exitWindow));
     auto *email = exitWindow->findChild<QLineEdit *>("txtFriendEmail");
     auto *name = exitWindow->findChild<QLineEdit *>("txtName");

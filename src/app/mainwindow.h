@@ -6,6 +6,8 @@
 #include "games/scoreboard.h"
 #include "ui/classicwindow.h"
 
+#include <memory>
+
 class BrandingLabels;
 class HoverCaption;
 class QGroupBox;

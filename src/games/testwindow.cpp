@@ -75,8 +75,6 @@ TestWindow::TestWindow(const TestWindowServices &services)
     stackTopFirst({frame2, frame5, picMessage, m_fraTenRightCard, m_fraPicKCards});
 }
 
-TestWindow::~TestWindow() = default;
-
 void TestWindow::buildMenus(WebPages &pages)
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));

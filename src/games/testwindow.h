@@ -31,7 +31,6 @@ class TestWindow : public ClassicWindow
     Q_OBJECT
 public:
     explicit TestWindow(const TestWindowServices &services);
-    ~TestWindow() override;
 
     void dealCards();
     void bringToFront(TestSlot test);

@@ -129,11 +129,13 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
                                 .rect = {120, 840, 6975, 1095},
                                 .font = verdana(9.75, Weight::Bold),
                                 .wordWrap = true});
-    QLabel *lblExitPromoCaption = makeLabel(client,
-                                            {.name = "lblExitPromoCaption",
-                                             .rect = {1080, 240, 0, 0},
-                                             .font = fontFamilies({"MS Sans Serif", "DejaVu Sans"},
-                                                                  18, Weight::Regular)});
+    QLabel *lblExitPromoCaption =
+            makeLabel(client,
+                      {.name = "lblExitPromoCaption",
+                       .rect = {1080, 240, 0, 0},
+                       .text = WindowTitle,
+                       .font = fontFamilies({"MS Sans Serif", "DejaVu Sans"}, 18, Weight::Regular),
+                       .sizing = Sizing::ToText});
 
     stackTopFirst(
             {frame6, m_referral, cmdClose, check1, picExitPromoIcon, label2, lblExitPromoCaption});
@@ -144,11 +146,7 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     }
     cmdClose->setFocus();
 
-    // Load steps.
-    setWindowTitle(WindowTitle);
-    lblExitPromoCaption->setText(WindowTitle);
-    lblExitPromoCaption->adjustSize();
-    setWindowIcon(services.icon);
+    // Load steps; the caption and the window icon came with ClassicWindow.
     showPicture(picExitPromoIcon, services.icon.pixmap(32, 32));
     services.random.reseed(services.clock.timeOfDaySeed());
     label2->setText(forumText(drawForumText(services.random.next())));
