@@ -66,6 +66,7 @@ void RoundSequence::beginWait()
     m_waitPanel->raise();
     // Nothing is painted during the blocking pause, so paint the panel now.
     m_window->repaint();
+    pushPaintingToScreen();
     m_sleeper.pause(ThinkingPause);
     // Clicks and keys made while the program was blocked belong to no guess.
     discardPendingInput();

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 
 namespace {
 
@@ -26,12 +27,23 @@ public:
     }
 };
 
+template<typename Work>
+void withInputDropped(Work work)
+{
+    InputSwallower swallower;
+    QCoreApplication::instance()->installEventFilter(&swallower);
+    work();
+    QCoreApplication::instance()->removeEventFilter(&swallower);
+}
+
 } // namespace
 
 void discardPendingInput()
 {
-    InputSwallower swallower;
-    QCoreApplication::instance()->installEventFilter(&swallower);
-    QCoreApplication::processEvents();
-    QCoreApplication::instance()->removeEventFilter(&swallower);
+    withInputDropped([] { QCoreApplication::processEvents(); });
+}
+
+void pushPaintingToScreen()
+{
+    withInputDropped([] { QGuiApplication::sync(); });
 }

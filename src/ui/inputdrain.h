@@ -4,3 +4,8 @@
 // Takes in the mouse and key events queued so far and drops them, such as clicks made while
 // the user-interface thread was blocked.
 void discardPendingInput();
+
+// Makes sure what was painted has reached the screen before the user-interface thread blocks:
+// the window system may otherwise hold back the pixels until the event loop runs again.
+// Input arriving meanwhile is dropped like that of discardPendingInput().
+void pushPaintingToScreen();
