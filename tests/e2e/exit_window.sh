@@ -1,0 +1,117 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The exit window from each way of closing, what ends the run, the refer-a-friend form, and
+# (under a window manager) staying above the windows opened after it.
+source "$(dirname "$0")/lib.sh"
+
+# Starts the program and waits for its main window; sets $main, $menu and $run.
+start_main() {
+    start
+    run=${pids[-1]}
+    main=$(wait_window "$title")
+    menu=$(menu_height "$main" 437)
+}
+# Waits for the exit window that replaces this window; sets $exit_window.
+expect_exit_window() { # replaced-window-id road
+    exit_window=$(other_window "$title" "$1")
+    local width height
+    read -r _ _ width height < <(geometry "$exit_window")
+    check "$2 brings up the 741 x 315 exit window" test "$width" -eq 741 -a "$height" -eq 315
+    check "$2 leaves only the exit window" wait_count "$title" 1
+    check "$2 keeps the program running" kill -0 "$run"
+}
+open_test_window() { # -> sets $test_window
+    click_at "$main" 176 $((menu + 240))
+    test_window=$(other_window "$title" "$main")
+    wait_count "$title" 1
+}
+
+# --- Each way of closing ---
+start_main
+click_at "$main" 562 $((menu + 405))
+expect_exit_window "$main" "the main window's Exit button"
+# Enter right after the window appears presses E&xit. Without a window manager nobody hands
+# out the focus, so there it is given by hand.
+if [ "$window_manager" = openbox ]; then
+    xdotool key Return
+else
+    keys_to "$exit_window" Return
+fi
+check "Enter on the exit window ends the program" wait_exit "$run"
+
+start_main
+menu_pick "$main" f x
+expect_exit_window "$main" "the main window's File > Exit"
+click_at "$exit_window" 441 196
+check "E&xit ends the program" wait_exit "$run"
+
+start_main
+open_test_window
+click_at "$test_window" 562 $((menu + 459))
+expect_exit_window "$test_window" "the test window's Exit button"
+keys_to "$exit_window" alt+x
+check "Alt+X ends the program" wait_exit "$run"
+
+start_main
+open_test_window
+menu_pick "$test_window" f x
+expect_exit_window "$test_window" "the test window's File > Exit"
+
+# --- Refer a friend: every character arrives as typed ---
+type_into() { # x y text
+    click_at "$exit_window" "$1" "$2"
+    sleep 0.2
+    xdotool type --delay 40 "$3"
+}
+type_into 100 249 "Jo & Ann #1 + Zoë"
+type_into 330 249 "jo@mail.example"
+type_into 100 273 "Bo 100%"
+type_into 330 273 "bo@mail.example"
+click_at "$exit_window" 248 297
+check "the referral reaches the browser" wait_opened 1
+# Splits the recorded address into its page and its decoded parameters, one per line.
+decoded() {
+    last_opened | perl -ne 'chomp; my ($page, @parameters) = split /&/;
+        print "$page\n";
+        for (@parameters) { s/%([0-9A-Fa-f]{2})/chr(hex($1))/ge; s/\r/\\r/g; s/\n/\\n/g; print "$_\n" }'
+}
+expected=$(printf '%s\n' "${site}vorx-refer-a-friend" "taf1=Jo & Ann #1 + Zoë" \
+    "taf2=jo@mail.example" 'taf3=Your Message\r\n' "taf4=Bo 100%" "taf5=bo@mail.example" \
+    "taf6=https://vaticor.example/quorvex/")
+check "every referral parameter arrives intact" test "$(decoded)" = "$expected"
+check "the form stays up after a referral" test "$(window_count "$title")" -eq 1
+check "and the program runs on" kill -0 "$run"
+
+if [ "$window_manager" = openbox ]; then
+    check "the exit window is marked above the others" \
+        grep -q _NET_WM_STATE_ABOVE <(xprop -id "$exit_window" _NET_WM_STATE)
+    # A browser window opening after the exit window stays below it.
+    xmessage -name browser -center "A browser window" 2>/dev/null &
+    helper_pids+=($!)
+    browser=$(wait_window browser)
+    sleep 0.5
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
+    position() { # id -> place in the stacking order, bottom first
+        local place=0 id
+        for id in $stacking; do
+            place=$((place + 1))
+            [ $((id)) -eq $(($1)) ] && echo "$place" && return
+        done
+    }
+    check "a window opened later stays below the exit window" \
+        test "$(position "$browser")" -lt "$(position "$exit_window")"
+
+    # The close boxes, through the window manager.
+    keys_to "$exit_window" alt+F4
+    check "the exit window's close box ends the program" wait_exit "$run"
+    start_main
+    keys_to "$main" alt+F4
+    expect_exit_window "$main" "the main window's close box"
+    stop "$run"
+    start_main
+    open_test_window
+    keys_to "$test_window" alt+F4
+    expect_exit_window "$test_window" "the test window's close box"
+fi
+
+finish

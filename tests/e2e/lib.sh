@@ -1,0 +1,164 @@
+# SPDX-License-Identifier: MIT
+# Shared by the end-to-end scenarios: sourced with the program's path as $1 and, optionally,
+# "openbox" as $2 to run the scenario under that window manager.
+# Each scenario gets its own Xvfb, temporary HOME and XDG folders, and a recording xdg-open
+# first on PATH, so no scenario touches the user's settings, lock or browser.
+set -euo pipefail
+
+program=$(realpath "$1")
+window_manager=${2:-none}
+work=$(mktemp -d)
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/bin"
+chmod 700 "$XDG_RUNTIME_DIR"
+opened=$work/opened.txt
+: > "$opened"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> %s\n' "$opened" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH=$work/bin:$PATH BROWSER=
+unset QT_QPA_PLATFORM
+settings=$XDG_CONFIG_HOME/Quorvex/quorvex.ini
+site=https://vaticor.example/quorvex/ssd.php?page=
+title="Quorvex v1.65"
+
+# -noreset: a server that resets when its last client goes refuses the next start for a moment.
+exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp -noreset 4>&1 2>/dev/null)
+xvfb_pid=$!
+read -r -t 10 display <&3
+export DISPLAY=:$display
+pids=()
+helper_pids=()
+cleanup() {
+    kill -9 "${pids[@]}" "${helper_pids[@]}" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    # Never a bare wait: that would wait for every child.
+    wait "${pids[@]}" "${helper_pids[@]}" "$xvfb_pid" 2>/dev/null || true
+    cat "$work/program.log" >&2 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ "$window_manager" = openbox ]; then
+    openbox --sm-disable 2>/dev/null &
+    helper_pids+=($!)
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
+
+failures=0
+passes=0
+check() { # description, command...
+    local description=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+        echo "PASS: $description"
+    else
+        failures=$((failures + 1))
+        echo "FAIL: $description"
+    fi
+}
+finish() {
+    echo "$passes passed, $failures failed ($window_manager window manager)"
+    test "$failures" -eq 0
+}
+
+px() { echo $(($1 / 15)); } # twips -> pixels, as the window tables are written in twips
+
+# Waits until a visible window with exactly this title exists; prints its id.
+wait_window() {
+    local name=$1 id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | tail -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+shows_window() { wait_window "$1" > /dev/null; }
+window_count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+# Waits until the visible windows with this title are this many.
+wait_count() { # title count
+    for _ in $(seq 50); do
+        [ "$(window_count "$1")" -eq "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The visible window of this title that is neither of the given ids.
+other_window() { # title id...
+    local name=$1 id
+    shift
+    for _ in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
+            [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+geometry() { # id -> "x y width height" of the client window
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+# Height of the menu bar above a window's client area of this many pixels.
+menu_height() { # id client-height
+    local _x _y _w h
+    read -r _x _y _w h < <(geometry "$1")
+    echo $((h - $2))
+}
+click_at() { # id x y, in the window's own pixels
+    local wx wy
+    read -r wx wy _ _ < <(geometry "$1")
+    xdotool mousemove $((wx + $2)) $((wy + $3)) click 1
+}
+pixel() { # x y -> colour of the screen pixel as #RRGGBB
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR==2{print $3}'
+}
+window_pixel() { # id x y -> colour at a point of the window
+    local wx wy
+    read -r wx wy _ _ < <(geometry "$1")
+    pixel $((wx + $2)) $((wy + $3))
+}
+# A fingerprint of an area of a window, to tell whether it changed.
+area_signature() { # id x y width height
+    local wx wy
+    read -r wx wy _ _ < <(geometry "$1")
+    import -window root -crop "$4x$5+$((wx + $2))+$((wy + $3))" -depth 8 -format '%#' info:
+}
+wait_exit() { # pid
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}
+opened_page() { grep -qxF "$site$1" "$opened"; }
+# Waits until the recording browser holds this many addresses.
+wait_opened() { # count
+    for _ in $(seq 30); do
+        [ "$(wc -l < "$opened")" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+last_opened() { tail -1 "$opened"; }
+# Keys go to the window with the focus, so give it the focus first.
+keys_to() { # id key...
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    xdotool key --delay 60 "$@"
+}
+# Opens a menu by its Alt key and picks an entry by its access key.
+menu_pick() { # id menu-key entry-key
+    keys_to "$1" "alt+$2"
+    sleep 0.3
+    xdotool key "$3"
+}
+
+# The program runs with a known short date form (M/d/yy, stored as M/d/yyyy).
+start() { LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$program" 2>>"$work/program.log" & pids+=($!); }
+stop() { # pid
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}

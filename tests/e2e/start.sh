@@ -1,0 +1,51 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Start-up: the main window's layout, the welcome line, the single-instance notice and a start
+# after a crash.
+source "$(dirname "$0")/lib.sh"
+
+start
+first=${pids[-1]}
+main=$(wait_window "$title")
+read -r mx my mw mh < <(geometry "$main")
+menu=$(menu_height "$main" 437)
+check "main window is 608 px wide with a 437 px client area below its menu bar" \
+    test "$mw" -eq 608 -a "$menu" -ge 15 -a "$menu" -le 30
+check "play area is peach" test "$(window_pixel "$main" 20 $((menu + 300)))" = "#FFC080"
+check "bottom bar is peach" test "$(window_pixel "$main" 450 $((menu + 370)))" = "#FFC080"
+check "first run stores a date" grep -q '^\[Settings\]' "$settings"
+
+# The welcome line runs in a black strip across the play area.
+strip() { # -> "left-edge:width-of-the-text main-text-colour", once some of the text is in sight
+    local file=$work/strip.png left colour
+    for _ in $(seq 20); do
+        import -window root -crop "593x49+$((mx + 8))+$((my + menu + 64))" -depth 8 "$file"
+        colour=$(convert "$file" -format %c histogram:info:- | sort -rn | awk 'NR==2{print $3}')
+        if [ -n "$colour" ]; then
+            left=$(convert "$file" -trim -format '%X:%w' info: | tr -d +)
+            echo "$left $colour"
+            return
+        fi
+        sleep 0.1
+    done
+}
+read -r left_before colour_before < <(strip)
+sleep 0.5
+read -r left_after colour_after < <(strip)
+check "welcome line moves" test "$left_before" != "$left_after"
+check "welcome line changes colour" test "$colour_before" != "$colour_after"
+
+start
+second=${pids[-1]}
+notice=$(wait_window "Quorvex")
+check "second copy shows one notice and no window of its own" test "$(window_count "$title")" -eq 1
+keys_to "$notice" Return
+check "second copy ends after OK" wait_exit "$second"
+check "first copy keeps running" kill -0 "$first"
+
+stop "$first"
+start
+check "a start after kill -9 shows the main window" shows_window "$title"
+check "and no notice" test "$(window_count "Quorvex")" -eq 0
+
+finish
