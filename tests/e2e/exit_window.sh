@@ -63,6 +63,9 @@ type_into() { # x y text
     sleep 0.2
     xdotool type --delay 40 "$3"
 }
+# The ë gets a key of its own first: typed through a passing keymap change, it may reach the
+# program after the change is undone and arrive as nothing.
+xmodmap -e "keycode 248 = ediaeresis Ediaeresis"
 type_into 100 249 "Jo & Ann #1 + Zoë"
 type_into 330 249 "jo@mail.example"
 type_into 100 273 "Bo 100%"
@@ -78,7 +81,9 @@ decoded() {
 expected=$(printf '%s\n' "${site}vorx-refer-a-friend" "taf1=Jo & Ann #1 + Zoë" \
     "taf2=jo@mail.example" 'taf3=Your Message\r\n' "taf4=Bo 100%" "taf5=bo@mail.example" \
     "taf6=https://vaticor.example/quorvex/")
-check "every referral parameter arrives intact" test "$(decoded)" = "$expected"
+received=$(decoded)
+check "every referral parameter arrives intact" test "$received" = "$expected"
+[ "$received" = "$expected" ] || diff <(echo "$expected") <(echo "$received") >&2 || true
 check "the form stays up after a referral" test "$(window_count "$title")" -eq 1
 check "and the program runs on" kill -0 "$run"
 

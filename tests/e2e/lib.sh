@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Shared by the end-to-end scenarios: sourced with the program's path as $1 and, optionally,
-# "openbox" as $2 to run the scenario under that window manager.
+# "openbox" as $2 to run the scenario under that window manager; $screen_size, if set, sizes the
+# screen.
 # Each scenario gets its own Xvfb, temporary HOME and XDG folders, and a recording xdg-open
 # first on PATH, so no scenario touches the user's settings, lock or browser.
 set -euo pipefail
@@ -22,7 +23,7 @@ site=https://vaticor.example/quorvex/ssd.php?page=
 title="Quorvex v1.65"
 
 # -noreset: a server that resets when its last client goes refuses the next start for a moment.
-exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp -noreset 4>&1 2>/dev/null)
+exec 3< <(Xvfb -displayfd 4 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp -noreset 4>&1 2>/dev/null)
 xvfb_pid=$!
 read -r -t 10 display <&3
 export DISPLAY=:$display
