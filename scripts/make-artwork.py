@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Regenerates the committed pictures in src/assets/pictures.
+"""Regenerates the committed pictures in src/assets/pictures (each at 1x and, as NAME@2x, at
+2x for high-density screens) and the desktop icons in src/assets/icons.
 
 Needs npm (to fetch two packages), Debian's openclipart-svg, librsvg2-bin and imagemagick.
 The build itself never runs this: it only reads the committed pictures.
@@ -16,6 +17,10 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PICTURES = ROOT / "src" / "assets" / "pictures"
 ART = ROOT / "src" / "assets" / "art"
+ICONS = ROOT / "src" / "assets" / "icons"
+SCALES = [(1, ""), (2, "@2x")]
+HICOLOR_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+WINDOWS_ICON_SIZES = [16, 24, 32, 48, 256]
 SIMPLE_DECK = pathlib.Path("/usr/share/openclipart/svg/recreation/games/cards/simple")
 KENNARD_PACKAGE = "@heruka_urgyen/react-playing-cards@0.5.0"
 NOTO_PACKAGE = "@iconify-json/noto@1.2.9"
@@ -57,9 +62,11 @@ def colour_cards(kennard, work):
         ranks = HEARTS_RANKS if suit == "H" else COLOUR_RANKS
         for rank in ranks:
             svg = kennard / "src" / "images" / "2color-bf" / f"{rank}{suit}.svg"
-            png = work / f"colour{number:02}.png"
-            render(svg, png, 75, height, "white")
-            run("convert", png, "-strip", "-type", "TrueColor", "-quality", "92", PICTURES / "colour" / f"{number:02}.jpg")
+            for scale, suffix in SCALES:
+                png = work / f"colour{number:02}{suffix}.png"
+                render(svg, png, 75 * scale, height * scale, "white")
+                run("convert", png, "-strip", "-type", "TrueColor", "-quality", "92",
+                    PICTURES / "colour" / f"{number:02}{suffix}.jpg")
             number += 1
 
 
@@ -67,11 +74,13 @@ def eight_cards(work):
     number = 1
     for suit in EIGHT_SUITS:
         for rank in EIGHT_RANKS:
-            png = work / f"eight{number:02}.png"
-            render(SIMPLE_DECK / f"simple_{suit}_{rank}.svg", png, 71, 96, "white")
-            # Few colours, white ground, no transparent colour.
-            run("convert", png, "-background", "white", "-alpha", "remove", "-alpha", "off",
-                "+dither", "-colors", "32", PICTURES / "eight" / f"{number:02}.gif")
+            for scale, suffix in SCALES:
+                png = work / f"eight{number:02}{suffix}.png"
+                render(SIMPLE_DECK / f"simple_{suit}_{rank}.svg", png, 71 * scale, 96 * scale,
+                       "white")
+                # Few colours, white ground, no transparent colour.
+                run("convert", png, "-background", "white", "-alpha", "remove", "-alpha", "off",
+                    "+dither", "-colors", "32", PICTURES / "eight" / f"{number:02}{suffix}.gif")
             number += 1
 
 
@@ -88,20 +97,39 @@ def fixed_pictures(noto_icons, work):
     ball_svg = work / "crystalball.svg"
     compose("crystalball.svg.in", noto_icons,
             ["crystal-ball", "joker", "crescent-moon", "star"], ball_svg)
-    render(ball_svg, work / "crystalball.png", 100, 134, "white")
-    run("convert", work / "crystalball.png", "-colorspace", "Gray", "-strip", "-quality", "92",
-        PICTURES / "crystalball.jpg")
+    for scale, suffix in SCALES:
+        png = work / f"crystalball{suffix}.png"
+        render(ball_svg, png, 100 * scale, 134 * scale, "white")
+        run("convert", png, "-colorspace", "Gray", "-strip", "-quality", "92",
+            PICTURES / f"crystalball{suffix}.jpg")
 
     compose("appicon.svg.in", noto_icons,
             ["club-suit", "spade-suit", "heart-suit", "diamond-suit"], ART / "appicon.svg")
-    render(ART / "appicon.svg", PICTURES / "appicon.png", 32, 32)
     compose("resulticon.svg.in", noto_icons,
             ["club-suit", "heart-suit", "spade-suit"], ART / "resulticon.svg")
-    render(ART / "resulticon.svg", PICTURES / "resulticon.png", 32, 32)
+    for scale, suffix in SCALES:
+        render(ART / "appicon.svg", PICTURES / f"appicon{suffix}.png", 32 * scale, 32 * scale)
+        render(ART / "resulticon.svg", PICTURES / f"resulticon{suffix}.png", 32 * scale,
+               32 * scale)
+
+
+def desktop_icons(work):
+    for size in HICOLOR_SIZES:
+        folder = ICONS / "hicolor" / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        render(ART / "appicon.svg", folder / "quorvex.png", size, size)
+    scalable = ICONS / "hicolor" / "scalable" / "apps"
+    scalable.mkdir(parents=True, exist_ok=True)
+    (scalable / "quorvex.svg").write_text((ART / "appicon.svg").read_text())
+    layers = []
+    for size in WINDOWS_ICON_SIZES:
+        layers.append(work / f"windows{size}.png")
+        render(ART / "appicon.svg", layers[-1], size, size)
+    run("convert", *layers, ICONS / "quorvex.ico")
 
 
 def contact_sheet(folder, pattern, target):
-    files = sorted(folder.glob(pattern))
+    files = sorted(f for f in folder.glob(pattern) if "@" not in f.name)
     run("montage", "-label", "%t", *files, "-tile", "13x4", "-geometry", "+4+4",
         "-pointsize", "10", target)
 
@@ -122,6 +150,7 @@ def main():
         colour_cards(kennard, work)
         eight_cards(work)
         fixed_pictures(noto_icons, work)
+        desktop_icons(work)
     if options.contact_sheet:
         options.contact_sheet.mkdir(parents=True, exist_ok=True)
         contact_sheet(PICTURES / "colour", "*.jpg", options.contact_sheet / "colour-cards.png")

@@ -66,21 +66,35 @@ void TestCards::catalogueOrder()
     QCOMPARE(cardName(catalogue, number), name);
 }
 
+namespace {
+
+// This suite also runs at QT_SCALE_FACTOR=2: there every picture must come at the screen's
+// pixel density, yet keep its size on the screen.
+void verifyPicture(const QPixmap &picture, QSize logicalSize)
+{
+    const qreal density = qGuiApp->devicePixelRatio();
+    QCOMPARE(picture.devicePixelRatio(), density);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), logicalSize);
+    QCOMPARE(picture.size(), logicalSize * density);
+}
+
+} // namespace
+
 void TestCards::pictureSizes()
 {
     // Colour game faces are 75 wide; their height follows the suit.
     const int heights[] = {119, 112, 118, 120};
     for (int number = FirstPicture; number <= LastPicture; ++number) {
-        const QPixmap colour = cardPicture(Catalogue::IMGCards, number);
-        QCOMPARE(colour.size(), QSize(75, heights[(number - 1) / 13]));
-        QCOMPARE(cardPicture(Catalogue::IMGTencard, number).size(), QSize(71, 96));
+        verifyPicture(cardPicture(Catalogue::IMGCards, number),
+                      QSize(75, heights[(number - 1) / 13]));
+        verifyPicture(cardPicture(Catalogue::IMGTencard, number), QSize(71, 96));
     }
 }
 
 void TestCards::fixedPictures()
 {
-    QCOMPARE(crystalBallPicture().size(), QSize(100, 134));
-    QCOMPARE(appIconPicture().size(), QSize(32, 32));
+    verifyPicture(crystalBallPicture(), QSize(100, 134));
+    verifyPicture(appIconPicture(), QSize(32, 32));
     QVERIFY(!resultIcon().isNull());
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue.h"
 
+#include <QGuiApplication>
+
 #include <array>
 
 namespace {
@@ -29,11 +31,25 @@ QString picturePath(Catalogue catalogue, int number)
             : QStringLiteral(":/pictures/eight/") + digits + QStringLiteral(".gif");
 }
 
+// High-density screens get the renders at twice the size, shown at the same logical size.
+QPixmap loadPicture(const QString &path)
+{
+    if (qGuiApp->devicePixelRatio() > 1) {
+        const qsizetype dot = path.lastIndexOf(u'.');
+        QPixmap sharp(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return QPixmap(path);
+}
+
 } // namespace
 
 QPixmap cardPicture(Catalogue catalogue, int number)
 {
-    return QPixmap(picturePath(catalogue, number));
+    return loadPicture(picturePath(catalogue, number));
 }
 
 QString cardName(Catalogue catalogue, int number)
@@ -59,7 +75,7 @@ CardColour cardColour(int number)
 
 QPixmap crystalBallPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/crystalball.jpg"));
+    return loadPicture(QStringLiteral(":/pictures/crystalball.jpg"));
 }
 
 QIcon appIcon()
@@ -69,10 +85,10 @@ QIcon appIcon()
 
 QPixmap appIconPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/appicon.png"));
+    return loadPicture(QStringLiteral(":/pictures/appicon.png"));
 }
 
 QIcon resultIcon()
 {
-    return QIcon(QStringLiteral(":/pictures/resulticon.png"));
+    return QIcon(loadPicture(QStringLiteral(":/pictures/resulticon.png")));
 }

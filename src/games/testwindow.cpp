@@ -95,10 +95,12 @@ void TestWindow::dealCards()
 
 void TestWindow::bringToFront(TestSlot test)
 {
-    if (test == TestSlot::ColorCard)
-        m_fraPicKCards->raise();
-    else
-        m_fraTenRightCard->raise();
+    // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader
+    // reaches the controls it covers.
+    const bool colourTest = test == TestSlot::ColorCard;
+    m_fraPicKCards->setVisible(colourTest);
+    m_fraTenRightCard->setVisible(!colourTest);
+    (colourTest ? static_cast<QWidget *>(m_fraPicKCards) : m_fraTenRightCard)->raise();
 }
 
 void TestWindow::keyPressEvent(QKeyEvent *event)

@@ -44,6 +44,7 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
 
     auto *picIcon = makePicture(this, "picIcon", {150, 150, 510, 510});
     showPicture(picIcon, appIconPicture());
+    picIcon->setAccessibleName(ApplicationTitle);
 
     QPushButton *cmdOK =
             makeGreyButton(this, "cmdOK", {4650, 3600, 1260, 345}, QStringLiteral("&OK"));
@@ -61,9 +62,11 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
     connect(lblHomePage, &ClickableLabel::clicked, this,
             [&pages] { pages.open(PageKey::HomePage); });
 
+    // As wide as the description above it: a wider box reaches past the window's right edge
+    // and cuts the wrapped words there.
     QLabel *label3 = makeLabel(this,
                                {.name = "Label3",
-                                .rect = {120, 2520, 6165, 615},
+                                .rect = {120, 2520, 5865, 615},
                                 .text = FullBrandOffer,
                                 .font = verdana(8.25, Weight::Bold),
                                 .wordWrap = true});

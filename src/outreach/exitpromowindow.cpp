@@ -148,6 +148,7 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
 
     // Load steps; the caption and the window icon came with ClassicWindow.
     showPicture(picExitPromoIcon, services.icon.pixmap(32, 32));
+    picExitPromoIcon->setAccessibleName(ApplicationTitle);
     services.random.reseed(services.clock.timeOfDaySeed());
     label2->setText(forumText(drawForumText(services.random.next())));
 }

@@ -23,6 +23,8 @@ QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
     auto *box = new QLineEdit(placeholder, parent);
     box->setObjectName(QLatin1StringView(name));
     box->setProperty("placeholder", placeholder);
+    // The text changes as the player types; the name says what belongs there.
+    box->setAccessibleName(placeholder);
     placeTwips(box, rect);
     return box;
 }
@@ -59,6 +61,7 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, Dialogs &dialogs)
     m_txtMessage = new QPlainTextEdit(MessagePlaceholder + "\r\n", this);
     m_txtMessage->setObjectName("txtMessage");
     m_txtMessage->setProperty("placeholder", MessagePlaceholder);
+    m_txtMessage->setAccessibleName(MessagePlaceholder);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtMessage->setTabChangesFocus(true);
     placeTwips(m_txtMessage, {4800, 3600, 1815, 495});

@@ -1,0 +1,45 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# At twice the pixel density every window keeps its layout at twice the size.
+screen_size=2560x2048
+source "$(dirname "$0")/lib.sh"
+export QT_SCALE_FACTOR=2
+
+start
+main=$(wait_window "$title")
+read -r _ _ mw mh < <(geometry "$main")
+menu=$(menu_height "$main" 874)
+check "main window is 1216 px wide with an 874 px client area" \
+    test "$mw" -eq 1216 -a "$menu" -ge 30 -a "$menu" -le 60
+check "play area is peach" test "$(window_pixel "$main" 40 $((menu + 600)))" = "#FFC080"
+
+click_at "$main" 352 $((menu + 480))
+test_window=$(other_window "$title" "$main")
+wait_count "$title" 1
+read -r _ _ tw th < <(geometry "$test_window")
+check "test window is 1234 px wide with a 994 px client area" \
+    test "$tw" -eq 1234 -a "$((th - menu))" -eq 994
+# The crystal ball on the screen is its double-size render, pixel for pixel, not the normal
+# one blown up.
+pictures=$(dirname "$0")/../../src/assets/pictures
+ball=$work/ball.png
+read -r tx ty _ _ < <(geometry "$test_window")
+import -window root -crop "200x268+$((tx + 976))+$((ty + menu + 160))" "$ball"
+difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
+convert "$pictures/crystalball.jpg" -scale 200% "$work/blown-up.png"
+check "the crystal ball is drawn from its sharp render" \
+    test "$(difference "$ball" "$pictures/crystalball@2x.jpg")" = 0
+check "this check tells a blown-up picture apart" \
+    test "$(difference "$ball" "$work/blown-up.png")" != 0
+
+click_at "$test_window" 488 $((menu + 592))
+check "the result window comes after the pause" shows_window "Auguria v1.0"
+read -r _ _ rw rh < <(geometry "$(wait_window "Auguria v1.0")")
+check "the result window is 626 x 226" test "$rw" -eq 626 -a "$rh" -eq 226
+xdotool key Return
+keys_to "$test_window" Escape
+exit_window=$(other_window "$title" "$test_window")
+read -r _ _ ew eh < <(geometry "$exit_window")
+check "the exit window is 1482 x 630" test "$ew" -eq 1482 -a "$eh" -eq 630
+
+finish

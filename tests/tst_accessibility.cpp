@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "fakes/fakeplatform.h"
+
+#include "app/application.h"
+#include "games/resultwindow.h"
+#include "outreach/aboutwindow.h"
+#include "ui/widgets.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+// What a player clicks, types into or reads a card from.
+bool isControl(QWidget *widget)
+{
+    if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+        qobject_cast<QTextEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
+        qobject_cast<ClickableLabel *>(widget))
+        return true;
+    auto *label = qobject_cast<QLabel *>(widget);
+    return label && !label->pixmap().isNull();
+}
+
+QStringList unnamedControls(QWidget *window)
+{
+    QStringList unnamed;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(window) && isControl(widget) &&
+            accessibleName(widget).trimmed().isEmpty())
+            unnamed.append(widget->objectName());
+    }
+    return unnamed;
+}
+
+QString nameOf(QWidget *window, const char *child)
+{
+    return accessibleName(window->findChild<QWidget *>(QLatin1StringView(child)));
+}
+
+struct AppFixture
+{
+    FakePlatform fake;
+    Application app{fake.platform, u"quorvex"_s, u"https://site.example"_s};
+    AppFixture() { app.startUp(); }
+    ~AppFixture() { app.endProgram(); }
+};
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyControlHasAName();
+    void namesFollowTheCaptions();
+    void cardPicturesNameTheirCard();
+    void coveredPanelIsOutOfReach();
+};
+
+void TestAccessibility::everyControlHasAName()
+{
+    AppFixture f;
+    QVERIFY2(unnamedControls(f.app.mainWindow()).isEmpty(),
+             qPrintable(unnamedControls(f.app.mainWindow()).join(u", ")));
+    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard}) {
+        f.app.openTestWindow(test);
+        QVERIFY2(unnamedControls(f.app.testWindow()).isEmpty(),
+                 qPrintable(unnamedControls(f.app.testWindow()).join(u", ")));
+        f.app.back();
+    }
+    f.app.mainWindow()->close();
+    QVERIFY2(unnamedControls(f.app.exitWindow()).isEmpty(),
+             qPrintable(unnamedControls(f.app.exitWindow()).join(u", ")));
+
+    WebPages pages(f.fake.shell, u"https://site.example"_s);
+    AboutWindow about(pages);
+    QVERIFY2(unnamedControls(&about).isEmpty(), qPrintable(unnamedControls(&about).join(u", ")));
+    ResultWindow result;
+    QVERIFY2(unnamedControls(&result).isEmpty(), qPrintable(unnamedControls(&result).join(u", ")));
+}
+
+void TestAccessibility::namesFollowTheCaptions()
+{
+    AppFixture f;
+    MainWindow *main = f.app.mainWindow();
+    // Access-key marks are not read out.
+    QCOMPARE(nameOf(main, "cmdExit"), u"Exit"_s);
+    QCOMPARE(nameOf(main, "cmdPickCards"), u"Pick The Right Color Card"_s);
+    QCOMPARE(nameOf(main, "txtScore"), u"Score"_s);
+    main->close();
+    QWidget *exitWindow = f.app.exitWindow();
+    QCOMPARE(nameOf(exitWindow, "txtFriendEmail"), u"Friend's Email Address"_s);
+    QCOMPARE(nameOf(exitWindow, "txtMessage"), u"Your Message"_s);
+    QCOMPARE(nameOf(exitWindow, "Check1"), u"Click Here To Visit Vaticor Now"_s);
+    QCOMPARE(nameOf(exitWindow, "picExitPromoIcon"), u"Quorvex"_s);
+}
+
+void TestAccessibility::cardPicturesNameTheirCard()
+{
+    AppFixture f;
+    f.app.openTestWindow(TestSlot::ColorCard);
+    TestWindow *window = f.app.testWindow();
+    QCOMPARE(nameOf(window, "cmdBlackCard"), u"Black card"_s);
+    QCOMPARE(nameOf(window, "cmdRedCard"), u"Red card"_s);
+    QCOMPARE(nameOf(window, "picDeckOfCards"), u"Crystal ball"_s);
+    f.app.back();
+
+    // The highest draw deals the last card of each slot: 5, 11, ..., 47.
+    f.fake.random.fallback = 1.0 - 0x1.0p-53;
+    f.app.openTestWindow(TestSlot::RightCard);
+    window = f.app.testWindow();
+    QCOMPARE(nameOf(window, "picCard0"), u"5 of clubs"_s);
+    QCOMPARE(nameOf(window, "picCard7"), u"8 of spades"_s);
+    QCOMPARE(nameOf(window, "picTenCardResult"), u"Crystal ball"_s);
+}
+
+void TestAccessibility::coveredPanelIsOutOfReach()
+{
+    AppFixture f;
+    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard, TestSlot::ColorCard}) {
+        f.app.openTestWindow(test);
+        TestWindow *window = f.app.testWindow();
+        const bool colourTest = test == TestSlot::ColorCard;
+        QCOMPARE(window->findChild<QWidget *>(u"cmdBlackCard"_s)->isVisible(), colourTest);
+        QCOMPARE(window->findChild<QWidget *>(u"cmdRefresh"_s)->isVisible(), !colourTest);
+        f.app.back();
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
