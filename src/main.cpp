@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
     // Only the program's own end-of-run ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
 
