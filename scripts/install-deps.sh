@@ -3,7 +3,7 @@
 # Installs what the build and the tests need from Debian's archive; does nothing when all is there.
 set -eu
 
-PACKAGES="cmake ninja-build g++ qt6-base-dev libxkbcommon-dev
+PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libxkbcommon-dev
 xvfb xauth xdotool x11-utils x11-xserver-utils desktop-file-utils appstream imagemagick fonts-dejavu-core fonts-dejavu-extra openbox"
 
 missing=""

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include <ranges>
+#include <iterator>
 
 namespace {
 
@@ -176,8 +176,8 @@ void setHandPointer(QWidget *widget)
 
 void stackTopFirst(std::initializer_list<QWidget *> widgets)
 {
-    for (QWidget *widget : widgets | std::views::reverse)
-        widget->raise();
+    for (auto widget = std::rbegin(widgets); widget != std::rend(widgets); ++widget)
+        (*widget)->raise();
 }
 
 void centreOnScreen(QWidget *window)

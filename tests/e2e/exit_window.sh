@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 start_main() {
     start
     run=${pids[-1]}
-    main=$(wait_window "$title")
-    menu=$(menu_height "$main" 437)
+    await_main
 }
 # Waits for the exit window that replaces this window; sets $exit_window.
 expect_exit_window() { # replaced-window-id road
@@ -19,11 +18,6 @@ expect_exit_window() { # replaced-window-id road
     check "$2 brings up the 741 x 315 exit window" test "$width" -eq 741 -a "$height" -eq 315
     check "$2 leaves only the exit window" wait_count "$title" 1
     check "$2 keeps the program running" kill -0 "$run"
-}
-open_test_window() { # -> sets $test_window
-    click_at "$main" 176 $((menu + 240))
-    test_window=$(other_window "$title" "$main")
-    wait_count "$title" 1
 }
 
 # --- Each way of closing ---
@@ -46,14 +40,14 @@ click_at "$exit_window" 441 196
 check "E&xit ends the program" wait_exit "$run"
 
 start_main
-open_test_window
+start_test "${colour_test_button[@]}"
 click_at "$test_window" 562 $((menu + 459))
 expect_exit_window "$test_window" "the test window's Exit button"
 keys_to "$exit_window" alt+x
 check "Alt+X ends the program" wait_exit "$run"
 
 start_main
-open_test_window
+start_test "${colour_test_button[@]}"
 menu_pick "$test_window" f x
 expect_exit_window "$test_window" "the test window's File > Exit"
 
@@ -114,7 +108,7 @@ if [ "$window_manager" = openbox ]; then
     expect_exit_window "$main" "the main window's close box"
     stop "$run"
     start_main
-    open_test_window
+    start_test "${colour_test_button[@]}"
     keys_to "$test_window" alt+F4
     expect_exit_window "$test_window" "the test window's close box"
 fi

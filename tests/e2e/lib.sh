@@ -17,6 +17,9 @@ opened=$work/opened.txt
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> %s\n' "$opened" > "$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH BROWSER=
+# Read by sanitized builds only.
+LSAN_OPTIONS=suppressions=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../sanitizers/lsan.supp")
+export LSAN_OPTIONS
 unset QT_QPA_PLATFORM
 settings=$XDG_CONFIG_HOME/Quorvex/quorvex.ini
 site=https://vaticor.example/quorvex/ssd.php?page=
@@ -62,6 +65,9 @@ check() { # description, command...
     fi
 }
 finish() {
+    # In a sanitized build a report ends up in the program's error output.
+    check "the program reported no memory or undefined-behaviour error" \
+        test -z "$(grep -E 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/program.log" 2>/dev/null)"
     echo "$passes passed, $failures failed ($window_manager window manager)"
     test "$failures" -eq 0
 }
@@ -155,6 +161,38 @@ menu_pick() { # id menu-key entry-key
     keys_to "$1" "alt+$2"
     sleep 0.3
     xdotool key "$3"
+}
+
+# Places in the client areas, in pixels (the window tables' twips / 15).
+colour_test_button=(176 240)
+card_test_button=(432 240)
+black_card=(244 296)
+first_card=(171 256)
+back_button=(474 459)
+
+# Waits for the main window; sets $main, and $menu, the height of the menu bar every window
+# with menus has.
+await_main() {
+    main=$(wait_window "$title")
+    menu=$(menu_height "$main" 437)
+}
+click_in() { click_at "$1" "$2" $((menu + $3)); } # id x y, in the client area
+# Starts a test from the main window; sets $test_window.
+start_test() { # x y of its button
+    click_in "$main" "$1" "$2"
+    test_window=$(other_window "$title" "$main")
+    wait_count "$title" 1
+}
+# Back from the test window; sets $main again.
+go_back() {
+    click_in "$test_window" "${back_button[@]}"
+    main=$(other_window "$title" "$test_window")
+    wait_count "$title" 1
+}
+# Guesses in the test window and closes the result window after the pause.
+guess_and_close() { # x y
+    click_in "$test_window" "$1" "$2"
+    shows_window "Auguria v1.0" && xdotool key Return && wait_count "Auguria v1.0" 0
 }
 
 # The program runs with a known short date form (M/d/yy, stored as M/d/yyyy).

@@ -31,8 +31,7 @@ menu_links() { # window-id window-name access-key-of-the-update-entry
 }
 
 start
-main=$(wait_window "$title")
-menu=$(menu_height "$main" 437)
+await_main
 expect_page "main window banner" home-page click_at "$main" 300 $((menu + 20))
 expect_branding_page "main window offer" click_at "$main" 100 $((menu + 385))
 menu_links "$main" "main window" u
@@ -52,9 +51,7 @@ keys_to "$about" Return
 check "Enter closes About" wait_count "$title" 1
 
 # The test window.
-click_at "$main" 176 $((menu + 240))
-test_window=$(other_window "$title" "$main")
-wait_count "$title" 1
+start_test "${colour_test_button[@]}"
 expect_page "test window banner" home-page click_at "$test_window" 300 $((menu + 30))
 expect_branding_page "test window offer" click_at "$test_window" 100 $((menu + 445))
 menu_links "$test_window" "test window" c

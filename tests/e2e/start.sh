@@ -47,5 +47,25 @@ stop "$first"
 start
 check "a start after kill -9 shows the main window" shows_window "$title"
 check "and no notice" test "$(window_count "Quorvex")" -eq 0
+stop "${pids[-1]}"
+
+# --- Ten copies started in the same instant ---
+racers=()
+for _ in $(seq 10); do
+    start
+    racers+=("${pids[-1]}")
+done
+check "ten copies at once show nine notices" wait_count "Quorvex" 9
+check "and exactly one main window" wait_count "$title" 1
+sleep 0.5
+check "and still one main window after a moment" test "$(window_count "$title")" -eq 1
+for notice in $(xdotool search --onlyvisible --name "^Quorvex\$"); do
+    keys_to "$notice" Return
+done
+running=0
+for racer in "${racers[@]}"; do
+    wait_exit "$racer" || running=$((running + 1))
+done
+check "nine copies end after their notice, one runs on" test "$running" -eq 1
 
 finish
