@@ -16,16 +16,8 @@ int main(int argc, char *argv[])
 
     const QString applicationName =
             QFileInfo(QApplication::applicationFilePath()).completeBaseName();
-    QtDialogs dialogs;
-    QtShell shell;
-    QtSettingsBackend settings;
-    QtClock clock;
-    QtRandomSource random;
-    QtSleeper sleeper;
-    QtInstanceGuard instanceGuard(applicationName);
-    Platform platform{dialogs, shell, settings, clock, random, sleeper, instanceGuard};
-
-    Application application(platform, applicationName, siteBaseAddress());
+    DesktopPlatform desktop(applicationName);
+    Application application(desktop.platform, applicationName, siteBaseAddress());
     if (!application.startUp())
         return 0;
     return QApplication::exec();

@@ -148,16 +148,18 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
              .alignment = Qt::AlignHCenter | Qt::AlignTop,
              .wordWrap = true});
 
-    m_lblWelCome = makeLabel(fraMain,
-                             {.name = "lblWelCome",
-                              .rect = WelcomeLine,
-                              .text = QStringLiteral("Wel Come To Quorvex. This Will help You to "
-                                                     "Improve Your Psychic Abilities"),
-                              .font = verdana(8.25, Weight::Bold),
-                              .colour = Colours::Red,
-                              .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                              .wordWrap = true,
-                              .background = Qt::black});
+    // Moves and changes colour ten times a second: its text is laid out only once.
+    m_lblWelCome = makeStaticTextLabel(fraMain,
+                                       {.name = "lblWelCome",
+                                        .rect = WelcomeLine,
+                                        .text = QStringLiteral(
+                                                "Wel Come To Quorvex. This Will help You to "
+                                                "Improve Your Psychic Abilities"),
+                                        .font = verdana(8.25, Weight::Bold),
+                                        .colour = Colours::Red,
+                                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                        .wordWrap = true,
+                                        .background = Qt::black});
 
     m_lblCaption = makeLabel(fraMain,
                              {.name = "lblCaption",

@@ -20,3 +20,18 @@ struct Platform
     Sleeper &sleeper;
     InstanceGuard &instanceGuard;
 };
+
+// The real thing, as the program runs on a desktop.
+struct DesktopPlatform
+{
+    explicit DesktopPlatform(const QString &applicationName) : instanceGuard(applicationName) { }
+
+    QtDialogs dialogs;
+    QtShell shell;
+    QtSettingsBackend settings;
+    QtClock clock;
+    QtRandomSource random;
+    QtSleeper sleeper;
+    QtInstanceGuard instanceGuard;
+    Platform platform{dialogs, shell, settings, clock, random, sleeper, instanceGuard};
+};

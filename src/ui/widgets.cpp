@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include <iterator>
@@ -99,6 +100,32 @@ void applyLabelDefinition(QLabel *label, const LabelDefinition &definition)
 QLabel *makeLabel(QWidget *parent, const LabelDefinition &definition)
 {
     auto *label = new QLabel(parent);
+    applyLabelDefinition(label, definition);
+    return label;
+}
+
+void StaticTextLabel::paintEvent(QPaintEvent *)
+{
+    if (m_layout.text() != text() || m_layoutFont != font() || m_layoutWidth != width()) {
+        m_layout = QStaticText(text());
+        QTextOption option(alignment());
+        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        m_layout.setTextOption(option);
+        m_layout.setTextWidth(width());
+        m_layout.setPerformanceHint(QStaticText::AggressiveCaching);
+        m_layout.prepare(QTransform(), font());
+        m_layoutFont = font();
+        m_layoutWidth = width();
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(0, 0, m_layout);
+}
+
+StaticTextLabel *makeStaticTextLabel(QWidget *parent, const LabelDefinition &definition)
+{
+    auto *label = new StaticTextLabel(parent);
     applyLabelDefinition(label, definition);
     return label;
 }

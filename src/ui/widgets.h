@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <QStaticText>
 
 #include <initializer_list>
 #include <optional>
@@ -45,6 +46,24 @@ struct LabelDefinition
 };
 
 QLabel *makeLabel(QWidget *parent, const LabelDefinition &definition);
+
+// A plain-text label that lays out its text once and draws every later frame from that
+// layout: for text that moves or changes colour many times a second.
+class StaticTextLabel : public QLabel
+{
+public:
+    explicit StaticTextLabel(QWidget *parent) : QLabel(parent) { }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStaticText m_layout;
+    QFont m_layoutFont;
+    int m_layoutWidth = -1;
+};
+
+StaticTextLabel *makeStaticTextLabel(QWidget *parent, const LabelDefinition &definition);
 
 // Keeps a one-line label whole in its box: where the substitute font is wider than the box,
 // a condensed face of it takes over.

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+// Calls back once the window has been painted and its pixels handed to the window system:
+// right after the first paint pass over it has finished.
+class FirstPaintProbe : public QObject
+{
+public:
+    FirstPaintProbe(QWidget *window, std::function<void()> painted);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_painted;
+    bool m_seen = false;
+};
+
+// Wall-clock nanoseconds, comparable between processes.
+qint64 wallClockNanoseconds();
+// The process's peak resident memory so far, in kB.
+qint64 peakResidentKilobytes();
