@@ -4,6 +4,10 @@
 # the program starts, plays both tests and ends normally each time, showing no message.
 # Run by root, the program runs as nobody, so that file permissions hold for it.
 source "$(dirname "$0")/lib.sh"
+# The exit status is checked here, and in a sanitized build the leak check at exit has once
+# crashed its own tracer (a LeakSanitizer fault, not the program's). Leaks are checked by the
+# other scenarios; this one checks faults.
+export ASAN_OPTIONS=detect_leaks=0
 
 if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$work"
