@@ -113,7 +113,6 @@ void StaticTextLabel::paintEvent(QPaintEvent *)
         m_layout.setTextOption(option);
         m_layout.setTextWidth(width());
         m_layout.setPerformanceHint(QStaticText::AggressiveCaching);
-        m_layout.prepare(QTransform(), font());
         m_layoutFont = font();
         m_layoutWidth = width();
     }
