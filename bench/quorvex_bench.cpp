@@ -9,6 +9,7 @@
 #include "probe.h"
 
 #include "app/application.h"
+#include "app/qtsetup.h"
 #include "outreach/webpages.h"
 #include "ui/platform.h"
 
@@ -192,8 +193,7 @@ void runTicksUnderCallgrind(Application &app, int count)
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    configureQtApplication();
     const QStringList arguments = QApplication::arguments();
     const QString mode = arguments.value(1);
     const int amount = arguments.value(2, QStringLiteral("10")).toInt();

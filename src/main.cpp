@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
+#include "app/qtsetup.h"
 #include "outreach/webpages.h"
 #include "ui/platform.h"
 
@@ -9,10 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
-    // Only the program's own end-of-run ends the process.
-    QApplication::setQuitOnLastWindowClosed(false);
+    configureQtApplication();
 
     const QString applicationName =
             QFileInfo(QApplication::applicationFilePath()).completeBaseName();

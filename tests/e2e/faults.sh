@@ -12,16 +12,14 @@ export ASAN_OPTIONS=detect_leaks=0
 if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$work"
     chown -R nobody "$work"
-    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-else
-    as_player=()
+    run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 config=$(dirname "$settings")
 fresh_state() {
     rm -rf "$config" "$XDG_RUNTIME_DIR"
     mkdir -p "$config" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    [ -z "${as_player[*]}" ] || chown -R nobody "$config" "$XDG_RUNTIME_DIR"
+    [ -z "${run_as[*]}" ] || chown -R nobody "$config" "$XDG_RUNTIME_DIR"
 }
 install_browser() { # script body, or nothing for no browser at all
     rm -f "$work/bin/xdg-open"
@@ -30,10 +28,8 @@ install_browser() { # script body, or nothing for no browser at all
 
 # Plays the program through and checks it ended by itself.
 play_through() { # fault
-    "${as_player[@]}" env PATH="${player_path:-$PATH}" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
-        "$program" 2>>"$work/program.log" &
-    local run=$!
-    pids+=("$run")
+    start
+    local run=${pids[-1]}
     if ! shows_window "$title"; then
         check "$1: the main window shows" false
         return

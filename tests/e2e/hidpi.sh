@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 export QT_SCALE_FACTOR=2
 
 start
-main=$(wait_window "$title")
-read -r _ _ mw mh < <(geometry "$main")
-menu=$(menu_height "$main" 874)
+await_main
+read -r _ _ mw _ < <(geometry "$main")
 check "main window is 1216 px wide with an 874 px client area" \
     test "$mw" -eq 1216 -a "$menu" -ge 30 -a "$menu" -le 60
 check "play area is peach" test "$(window_pixel "$main" 40 $((menu + 600)))" = "#FFC080"

@@ -171,10 +171,10 @@ first_card=(171 256)
 back_button=(474 459)
 
 # Waits for the main window; sets $main, and $menu, the height of the menu bar every window
-# with menus has.
+# with menus has (at QT_SCALE_FACTOR, if set).
 await_main() {
     main=$(wait_window "$title")
-    menu=$(menu_height "$main" 437)
+    menu=$(menu_height "$main" $((437 * ${QT_SCALE_FACTOR:-1})))
 }
 click_in() { click_at "$1" "$2" $((menu + $3)); } # id x y, in the client area
 # Starts a test from the main window; sets $test_window.
@@ -195,8 +195,14 @@ guess_and_close() { # x y
     shows_window "Auguria v1.0" && xdotool key Return && wait_count "Auguria v1.0" 0
 }
 
-# The program runs with a known short date form (M/d/yy, stored as M/d/yyyy).
-start() { LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$program" 2>>"$work/program.log" & pids+=($!); }
+# The program runs with a known short date form (M/d/yy, stored as M/d/yyyy). A scenario may
+# set $run_as (a command that runs it as another user) and $player_path (its PATH).
+run_as=()
+start() {
+    "${run_as[@]}" env PATH="${player_path:-$PATH}" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+        "$program" 2>>"$work/program.log" &
+    pids+=($!)
+}
 stop() { # pid
     kill -9 "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true

@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 
 start
 first=${pids[-1]}
-main=$(wait_window "$title")
-read -r mx my mw mh < <(geometry "$main")
-menu=$(menu_height "$main" 437)
+await_main
+read -r mx my mw _ < <(geometry "$main")
 check "main window is 608 px wide with a 437 px client area below its menu bar" \
     test "$mw" -eq 608 -a "$menu" -ge 15 -a "$menu" -le 30
 check "play area is peach" test "$(window_pixel "$main" 20 $((menu + 300)))" = "#FFC080"

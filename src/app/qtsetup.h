@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the program sets on Qt before its first window: the style every window is drawn in,
+// the name desktops know it by, and that only the program's own end-of-run ends the process.
+void configureQtApplication();
