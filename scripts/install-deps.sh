@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libxkbcommon-dev
-valgrind xvfb xauth xdotool x11-utils x11-xserver-utils desktop-file-utils appstream imagemagick fonts-dejavu-core fonts-dejavu-extra openbox"
+valgrind xvfb xauth xdotool x11-utils x11-xserver-utils desktop-file-utils appstream imagemagick fonts-dejavu-core fonts-dejavu-extra openbox faketime"
 
 missing=""
 for package in $PACKAGES; do

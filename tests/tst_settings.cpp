@@ -7,7 +7,7 @@
 #include "settings/settingsstore.h"
 #include "settings/updatereminder.h"
 
-#include <QSettings>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +27,8 @@ private slots:
     void qtBackendRoundTripsEveryCode();
     void qtBackendReportsUnreadableStore();
     void storeKeepsScrambledNameAndValue();
+    void iniFileKeepsScrambledTexts_data();
+    void iniFileKeepsScrambledTexts();
 
     void reminderDateReadsBack_data();
     void reminderDateReadsBack();
@@ -37,10 +39,27 @@ private slots:
     void yesOpensDownloadPageAfterWriting();
     void failedWriteOpensNothing();
     void unreadableStoreOrDateStaysSilent();
+    void reminderJudgesEveryStoredDayOfAYear_data();
+    void reminderJudgesEveryStoredDayOfAYear();
 
 private:
+    QString laterRun(const QString &application);
+
     QTemporaryDir m_config;
+    int m_laterRuns = 0;
 };
+
+// The program name under which a later run finds what this application wrote. QSettings keeps
+// the entries it wrote in a per-process cache, so the file must be parsed under a new name to
+// read what a later run reads.
+QString TestSettings::laterRun(const QString &application)
+{
+    const QString folder = m_config.path() + u"/Quorvex/"_s;
+    const QString later = u"later-run-%1"_s.arg(++m_laterRuns);
+    if (!QFile::copy(folder + application + u".ini"_s, folder + later + u".ini"_s))
+        qFatal("no settings file written for %s", qPrintable(application));
+    return later;
+}
 
 void TestSettings::init()
 {
@@ -84,20 +103,18 @@ void TestSettings::scrambleRoundTripsNarrowTexts()
 void TestSettings::qtBackendRoundTripsEveryCode()
 {
     // "/" and "\\" separate groups in QSettings keys.
-    QtSettingsBackend writer;
-    QList<int> codes;
+    QStringList texts{u"\u20ac \u65e5\u672c ; = #"_s};
     for (int code = 1; code <= 255; ++code) {
         if (code != '/' && code != '\\')
-            codes.append(code);
+            texts.append(u"t"_s + QChar(code));
     }
-    for (int code : codes)
-        QVERIFY(writer.write({u"roundtrip"_s, u"Settings"_s, u"k"_s + QChar(code)},
-                             u"v"_s + QChar(code)));
-    QtSettingsBackend reader;
-    for (int code : codes)
-        QCOMPARE(reader.read({u"roundtrip"_s, u"Settings"_s, u"k"_s + QChar(code)}),
-                 std::optional(u"v"_s + QChar(code)));
-    QCOMPARE(reader.read({u"roundtrip"_s, u"Settings"_s, u"absent"_s}), std::optional(QString()));
+    QtSettingsBackend backend;
+    for (const QString &text : texts)
+        QVERIFY(backend.write({u"roundtrip"_s, u"Settings"_s, u"k"_s + text}, u"v"_s + text));
+    const QString later = laterRun(u"roundtrip"_s);
+    for (const QString &text : texts)
+        QCOMPARE(backend.read({later, u"Settings"_s, u"k"_s + text}), std::optional(u"v"_s + text));
+    QCOMPARE(backend.read({later, u"Settings"_s, u"absent"_s}), std::optional(QString()));
 }
 
 void TestSettings::qtBackendReportsUnreadableStore()
@@ -118,6 +135,29 @@ void TestSettings::storeKeepsScrambledNameAndValue()
     // Another program file name finds an empty store.
     QCOMPARE(SettingsStore(backend, u"renamed"_s).readSetting(u"Duration"_s),
              std::optional(QString()));
+}
+
+void TestSettings::iniFileKeepsScrambledTexts_data()
+{
+    QTest::addColumn<QString>("value");
+    // Scrambled, "4" becomes ";" (an INI comment) and "6" becomes "=".
+    QTest::newRow("a date holding 4 and 6") << u"11/14/2026"_s;
+    QTest::newRow("INI syntax") << u"; = , \" \\ # [Settings]"_s;
+    QTest::newRow("spaces at both ends") << u"  12/13/2026  "_s;
+    QTest::newRow("Latin-1 letters") << u"Zo\u00eb \u00c5ngstr\u00f6m"_s;
+    QString everyCode;
+    for (int code = 1; code <= 255 - ScrambleShift; ++code)
+        everyCode += QChar(code);
+    QTest::newRow("every code the scrambling keeps") << everyCode;
+}
+
+void TestSettings::iniFileKeepsScrambledTexts()
+{
+    QFETCH(QString, value);
+    QtSettingsBackend backend;
+    QVERIFY(SettingsStore(backend, u"scrambled"_s).writeSetting(u"Duration"_s, value));
+    QCOMPARE(SettingsStore(backend, laterRun(u"scrambled"_s)).readSetting(u"Duration"_s),
+             std::optional(value));
 }
 
 void TestSettings::reminderDateReadsBack_data()
@@ -244,6 +284,37 @@ void TestSettings::unreadableStoreOrDateStaysSilent()
     unreadable.reminder.check();
     QVERIFY(unreadable.fake.dialogs.shown.isEmpty());
     QCOMPARE(unreadable.fake.settings.writes, 0);
+}
+
+void TestSettings::reminderJudgesEveryStoredDayOfAYear_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary);
+}
+
+// Every day of a leap year, stored by one run and judged by a later one 14 and 15 days on.
+void TestSettings::reminderJudgesEveryStoredDayOfAYear()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    QtSettingsBackend backend;
+    SettingsStore writer(backend, u"year"_s);
+    for (QDate day(2028, 1, 1); day.year() == 2028; day = day.addDays(1)) {
+        QVERIFY(writer.writeSetting(ReminderDateEntry, formatReminderDate(day)));
+        for (const int daysLater : {14, 15}) {
+            FakePlatform fake;
+            fake.clock.date = day.addDays(daysLater);
+            WebPages pages(fake.shell, u"https://site.example"_s);
+            SettingsStore store(backend, laterRun(u"year"_s));
+            UpdateReminder(store, fake.clock, fake.dialogs, pages).check();
+            QVERIFY2(fake.dialogs.shown.size() == (daysLater == 15 ? 1 : 0),
+                     qPrintable(u"%1 judged %2 days later"_s.arg(day.toString(Qt::ISODate))
+                                        .arg(daysLater)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

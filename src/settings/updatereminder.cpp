@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString DurationEntry = QStringLiteral("Duration");
 constexpr qint64 QuietDays = 14;
 // Two lines joined by a lone carriage return.
 const QString Question = QStringLiteral(
@@ -26,12 +25,12 @@ UpdateReminder::UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dial
 
 void UpdateReminder::check()
 {
-    const std::optional<QString> last = m_store.readSetting(DurationEntry);
+    const std::optional<QString> last = m_store.readSetting(ReminderDateEntry);
     if (!last)
         return;
     const QDate today = m_clock.today();
     if (last->isEmpty()) {
-        m_store.writeSetting(DurationEntry, formatReminderDate(today));
+        m_store.writeSetting(ReminderDateEntry, formatReminderDate(today));
         return;
     }
     const QDate lastDate = parseReminderDate(*last);
@@ -45,7 +44,7 @@ void UpdateReminder::check()
                                                  .title = ApplicationTitle,
                                                  .icon = MessageIcon::Information,
                                                  .buttons = MessageButtons::YesNo});
-    if (!m_store.writeSetting(DurationEntry, formatReminderDate(today)))
+    if (!m_store.writeSetting(ReminderDateEntry, formatReminderDate(today)))
         return;
     if (answer == MessageAnswer::Yes)
         m_pages.open(PageKey::DownloadWebPage);

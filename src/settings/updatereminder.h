@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
 class Clock;
 class Dialogs;
 class SettingsStore;
 class WebPages;
+
+// The entry the reminder keeps its date in, before scrambling.
+inline const QString ReminderDateEntry = QStringLiteral("Duration");
 
 // About every two weeks, asks whether the player wants to look for a newer version.
 class UpdateReminder

@@ -63,7 +63,7 @@ mkdir "$settings"
 play_through "a folder where the settings file belongs"
 
 fresh_state
-printf '[Settings]\nK%%7Cyh%%7Bpvu=8869@6979=\n' > "$settings"
+store_date -30 # a date that would bring the question, if it could be read
 chmod 000 "$settings"
 play_through "an unreadable settings file"
 

@@ -21,6 +21,8 @@ export PATH=$work/bin:$PATH BROWSER=
 LSAN_OPTIONS=suppressions=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../sanitizers/lsan.supp")
 export LSAN_OPTIONS
 unset QT_QPA_PLATFORM
+# No session bus: neither the user's own nor one autolaunched for each start (which outlives it).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 settings=$XDG_CONFIG_HOME/Quorvex/quorvex.ini
 site=https://vaticor.example/quorvex/ssd.php?page=
 title="Quorvex v1.65"
@@ -197,12 +199,17 @@ guess_and_close() { # x y
 
 # The program runs with a known short date form (M/d/yy, stored as M/d/yyyy). A scenario may
 # set $run_as (a command that runs it as another user) and $player_path (its PATH).
+player_locale=(LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8)
 run_as=()
 start() {
-    "${run_as[@]}" env PATH="${player_path:-$PATH}" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+    "${run_as[@]}" env PATH="${player_path:-$PATH}" "${player_locale[@]}" \
         "$program" 2>>"$work/program.log" &
     pids+=($!)
 }
+# The reminder date in the settings file, written and read through the program's own store
+# (tests/e2e/settings_tool.cpp), in the player's locale.
+store_date() { env "${player_locale[@]}" "$QUORVEX_SETTINGS_TOOL" quorvex store-date "$1"; }
+stored_days() { env "${player_locale[@]}" "$QUORVEX_SETTINGS_TOOL" quorvex stored-days; }
 stop() { # pid
     kill -9 "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true

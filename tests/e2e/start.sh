@@ -12,7 +12,7 @@ check "main window is 608 px wide with a 437 px client area below its menu bar" 
     test "$mw" -eq 608 -a "$menu" -ge 15 -a "$menu" -le 30
 check "play area is peach" test "$(window_pixel "$main" 20 $((menu + 300)))" = "#FFC080"
 check "bottom bar is peach" test "$(window_pixel "$main" 450 $((menu + 370)))" = "#FFC080"
-check "first run stores a date" grep -q '^\[Settings\]' "$settings"
+check "first run stores today's date" test "$(stored_days)" = 0
 
 # The welcome line runs in a black strip across the play area.
 strip() { # -> "left-edge:width-of-the-text main-text-colour", once some of the text is in sight
