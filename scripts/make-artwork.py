@@ -11,6 +11,7 @@ The build itself never runs this: it only reads the committed pictures.
 import argparse
 import json
 import pathlib
+import re
 import subprocess
 import tempfile
 
@@ -70,26 +71,45 @@ def colour_cards(kennard, work):
             number += 1
 
 
+# The deck's ace of spades carries its publisher's logo and address as holes cut into the big
+# spade: every subpath of path4163 after the spade's own outline.
+PUBLISHER_MARK = re.compile(r'(<path d="M[^"]*? z) M[^"]*(" id="path4163")')
+
+
+def clean_face(svg, work):
+    text = svg.read_text()
+    cleaned = PUBLISHER_MARK.sub(r"\1\2", text)
+    if cleaned == text:
+        return svg
+    target = work / svg.name
+    target.write_text(cleaned)
+    return target
+
+
 def eight_cards(work):
     number = 1
     for suit in EIGHT_SUITS:
         for rank in EIGHT_RANKS:
+            svg = clean_face(SIMPLE_DECK / f"simple_{suit}_{rank}.svg", work)
             for scale, suffix in SCALES:
                 png = work / f"eight{number:02}{suffix}.png"
-                render(SIMPLE_DECK / f"simple_{suit}_{rank}.svg", png, 71 * scale, 96 * scale,
-                       "white")
+                render(svg, png, 71 * scale, 96 * scale, "white")
                 # Few colours, white ground, no transparent colour.
                 run("convert", png, "-background", "white", "-alpha", "remove", "-alpha", "off",
                     "+dither", "-colors", "32", PICTURES / "eight" / f"{number:02}{suffix}.gif")
             number += 1
 
 
-def noto_symbol(noto_icons, name):
-    return f'<symbol id="{name}" viewBox="0 0 128 128">{noto_icons[name]["body"]}</symbol>'
+def noto_symbol(noto_icons, name, black):
+    body = noto_icons[name]["body"]
+    if name in black:
+        # Noto draws these suits in shades of dark grey.
+        body = re.sub(r'fill="#[0-9a-fA-F]{3,6}"', 'fill="#000000"', body)
+    return f'<symbol id="{name}" viewBox="0 0 128 128">{body}</symbol>'
 
 
-def compose(template, noto_icons, names, target):
-    symbols = "".join(noto_symbol(noto_icons, n) for n in names)
+def compose(template, noto_icons, names, target, black=()):
+    symbols = "".join(noto_symbol(noto_icons, n, black) for n in names)
     target.write_text((ART / template).read_text().replace("<!--SYMBOLS-->", symbols))
 
 
@@ -104,7 +124,8 @@ def fixed_pictures(noto_icons, work):
             PICTURES / f"crystalball{suffix}.jpg")
 
     compose("appicon.svg.in", noto_icons,
-            ["club-suit", "spade-suit", "heart-suit", "diamond-suit"], ART / "appicon.svg")
+            ["club-suit", "spade-suit", "heart-suit", "diamond-suit"], ART / "appicon.svg",
+            black=["club-suit", "spade-suit"])
     compose("resulticon.svg.in", noto_icons,
             ["club-suit", "heart-suit", "spade-suit"], ART / "resulticon.svg")
     for scale, suffix in SCALES:

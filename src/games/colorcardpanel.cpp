@@ -12,12 +12,11 @@
 namespace {
 
 QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &rect,
-                          const QString &face, const QString &accessibleName)
+                          const QColor &face, const QString &accessibleName)
 {
-    QPushButton *button = makeButton(parent, {.name = name, .rect = rect});
-    button->setStyleSheet("QPushButton { background-color: " + face +
-                          "; border: 1px solid #404040; border-radius: 4px; }"
-                          "QPushButton:focus { border: 2px dotted #ffffff; }");
+    QPushButton *button = makeButton(
+            parent,
+            {.name = name, .rect = rect, .face = face, .edges = ClassicButton::Edges::Plain});
     button->setAccessibleName(accessibleName);
     setHandPointer(button);
     return button;
@@ -55,9 +54,9 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
                        .wordWrap = true});
     QPushButton *cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175},
-                                             QStringLiteral("#000000"), tr("Black card"));
+                                             Colours::Black, tr("Black card"));
     QPushButton *cmdRedCard = makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175},
-                                           QStringLiteral("#ff0000"), tr("Red card"));
+                                           Colours::Red, tr("Red card"));
     m_picDeckOfCards = makePicture(this, "picDeckOfCards", {7200, 240, 1500, 2010});
     showPicture(m_picDeckOfCards, crystalBallPicture());
     m_picDeckOfCards->setAccessibleName(tr("Crystal ball"));

@@ -15,6 +15,9 @@ public:
     void setResultMessage(const QString &message, const QColor &colour);
     // Returns once the window has been closed.
     void showResultModal();
+    // Only "TRY AGAIN" ends a verdict: Esc and a close request from the window manager, which
+    // both reject a dialog, leave it up.
+    void reject() override { }
 
 protected:
     void showEvent(QShowEvent *event) override;

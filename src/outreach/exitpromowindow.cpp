@@ -139,8 +139,10 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
 
     stackTopFirst(
             {frame6, m_referral, cmdClose, check1, picExitPromoIcon, label2, lblExitPromoCaption});
+    // The icon is a tab stop of its own: it takes the focus and does nothing.
+    picExitPromoIcon->setFocusPolicy(Qt::TabFocus);
     QWidget *previous = cmdClose;
-    for (QWidget *next : QList<QWidget *>{check1} + m_referral->focusOrder()) {
+    for (QWidget *next : QList<QWidget *>{check1, picExitPromoIcon} + m_referral->focusOrder()) {
         setTabOrder(previous, next);
         previous = next;
     }

@@ -171,16 +171,13 @@ void showPicture(QLabel *box, const QPixmap &picture)
 
 QPushButton *makeButton(QWidget *parent, const ButtonDefinition &definition)
 {
-    auto *button = new QPushButton(definition.caption, parent);
+    QPushButton *button = definition.face
+            ? new ClassicButton(definition.caption, *definition.face, definition.edges, parent)
+            : new QPushButton(definition.caption, parent);
     button->setObjectName(QLatin1StringView(definition.name));
     placeTwips(button, definition.rect);
     button->setFont(definition.font);
     button->setAutoDefault(true);
-    if (definition.face) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, *definition.face);
-        button->setPalette(palette);
-    }
     return button;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "classicbutton.h"
 #include "twips.h"
 
 #include <QColor>
@@ -94,7 +95,8 @@ struct ButtonDefinition
     TwipsRect rect;
     QString caption = {};
     QFont font = {};
-    std::optional<QColor> face = std::nullopt; // the style's own face when unset
+    std::optional<QColor> face = std::nullopt; // the platform's own button when unset
+    ClassicButton::Edges edges = ClassicButton::Edges::Raised; // of a face that is set
 };
 
 // Enter and Space press a focused button, as players expect from any desktop window.
