@@ -72,6 +72,7 @@ private slots:
     void scoresSurviveBack();
     void exitWindowEndsTheRun_data();
     void exitWindowEndsTheRun();
+    void exitWindowFocusOrder();
     void exitWindowLinks();
     void referralForm();
     void spaceRefusedInEmailBoxes();
@@ -231,6 +232,23 @@ void TestApplication::exitWindowEndsTheRun()
         exitWindow->close();
     QVERIFY(f.app->hasEnded());
     QVERIFY(f.visibleWindows().isEmpty());
+}
+
+void TestApplication::exitWindowFocusOrder()
+{
+    AppFixture f;
+    ExitPromoWindow *exitWindow = f.openExitWindow();
+    exitWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(exitWindow));
+    QStringList walked;
+    for (int step = 0; step < 9; ++step) {
+        QTest::keyClick(exitWindow->focusWidget(), Qt::Key_Tab);
+        walked.append(exitWindow->focusWidget()->objectName());
+    }
+    QCOMPARE(walked,
+             (QStringList{u"Check1"_s, u"picExitPromoIcon"_s, u"txtName"_s, u"cmdSubmit"_s,
+                          u"txtEmail"_s, u"txtFriendEmail"_s, u"txtFriendName"_s, u"txtMessage"_s,
+                          u"cmdClose"_s}));
 }
 
 void TestApplication::exitWindowLinks()

@@ -7,6 +7,7 @@
 #include "games/testwindow.h"
 #include "outreach/webpages.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -91,6 +92,8 @@ private slots:
     void countsStayAtTheTop();
     void secondClickDuringGuessIsIgnored();
     void resultWindowLooks();
+    void onlyTryAgainEndsTheVerdict();
+    void closeRequestDuringThePauseIsDropped();
     void rightCardGuess_data();
     void rightCardGuess();
     void refreshDealsOnly();
@@ -254,6 +257,40 @@ void TestTestWindow::resultWindowLooks()
     QCOMPARE(seen[0].message, RightMessage);
     QCOMPARE(seen[1].message, WrongMessage);
     QCOMPARE(f.scores.score(TestSlot::ColorCard).attempts, 2);
+}
+
+void TestTestWindow::onlyTryAgainEndsTheVerdict()
+{
+    TestFixture f;
+    f.open(TestSlot::ColorCard);
+    bool upAfterEscAndClose = false;
+    onNextModal([&](QWidget *result) {
+        QTest::keyClick(result, Qt::Key_Escape);
+        result->close();
+        upAfterEscAndClose = result->isVisible() && QApplication::activeModalWidget() == result;
+        clickButton(result, "cmdTry");
+    });
+    f.child<QPushButton>("cmdBlackCard")->click();
+    QVERIFY(upAfterEscAndClose);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestTestWindow::closeRequestDuringThePauseIsDropped()
+{
+    TestFixture f;
+    TestWindow *window = f.open(TestSlot::ColorCard);
+    QSignalSpy closes(window, &TestWindow::closed);
+    f.fake.sleeper.duringPause = [window] { QCoreApplication::postEvent(window, new QCloseEvent); };
+    bool resultShown = false;
+    onNextModal([&](QWidget *result) {
+        resultShown = true;
+        clickButton(result, "cmdTry");
+    });
+    f.child<QPushButton>("cmdBlackCard")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(resultShown);
+    QVERIFY(window->isVisible());
+    QCOMPARE(closes.count(), 0);
 }
 
 void TestTestWindow::rightCardGuess_data()

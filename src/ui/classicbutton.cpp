@@ -13,42 +13,55 @@ const QColor EdgeDarkShadow{0x00, 0x00, 0x00};
 // The focus rectangle lies this far inside the button's outline.
 constexpr int FocusInset = 4;
 
-void drawLines(QPainter &painter, const QColor &colour, std::initializer_list<QLine> lines)
+// Edges and dots are filled whole logical pixels: lines drawn with a pen would straddle
+// pixel boundaries at a fractional position and blur on screens of higher density.
+void fillRow(QPainter &painter, const QColor &colour, int left, int right, int y)
 {
-    painter.setPen(colour);
-    for (const QLine &line : lines)
-        painter.drawLine(line);
+    painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), colour);
+}
+
+void fillColumn(QPainter &painter, const QColor &colour, int x, int top, int bottom)
+{
+    painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), colour);
 }
 
 void drawRaisedEdges(QPainter &painter, const QRect &r)
 {
-    drawLines(painter, EdgeHighlight,
-              {{r.topLeft(), r.topRight() - QPoint(1, 0)},
-               {r.topLeft(), r.bottomLeft() - QPoint(0, 1)}});
-    drawLines(painter, EdgeDarkShadow,
-              {{r.bottomLeft(), r.bottomRight()}, {r.topRight(), r.bottomRight()}});
-    drawLines(painter, EdgeShadow,
-              {{r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1)},
-               {r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1)}});
+    fillRow(painter, EdgeHighlight, r.left(), r.right() - 1, r.top());
+    fillColumn(painter, EdgeHighlight, r.left(), r.top(), r.bottom() - 1);
+    fillRow(painter, EdgeDarkShadow, r.left(), r.right(), r.bottom());
+    fillColumn(painter, EdgeDarkShadow, r.right(), r.top(), r.bottom());
+    fillRow(painter, EdgeShadow, r.left() + 1, r.right() - 1, r.bottom() - 1);
+    fillColumn(painter, EdgeShadow, r.right() - 1, r.top() + 1, r.bottom() - 1);
+}
+
+void drawFrame(QPainter &painter, const QColor &colour, const QRect &r)
+{
+    fillRow(painter, colour, r.left(), r.right(), r.top());
+    fillRow(painter, colour, r.left(), r.right(), r.bottom());
+    fillColumn(painter, colour, r.left(), r.top(), r.bottom());
+    fillColumn(painter, colour, r.right(), r.top(), r.bottom());
 }
 
 void drawSunkenEdges(QPainter &painter, const QRect &r)
 {
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(EdgeDarkShadow);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    painter.setPen(EdgeShadow);
-    painter.drawRect(r.adjusted(1, 1, -2, -2));
+    drawFrame(painter, EdgeDarkShadow, r);
+    drawFrame(painter, EdgeShadow, r.adjusted(1, 1, -1, -1));
 }
 
-// Dots that show on the face: dark on light faces, light on dark ones.
-void drawFocusRectangle(QPainter &painter, const QRect &r, const QColor &face)
+// Every other pixel around the rectangle, dark on light faces and light on dark ones.
+void drawFocusRectangle(QPainter &painter, const QRect &outline, const QColor &face)
 {
-    QPen dots(qGray(face.rgb()) >= 128 ? Qt::black : Qt::white);
-    dots.setDashPattern({1, 1});
-    painter.setPen(dots);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+    const QColor dots = qGray(face.rgb()) >= 128 ? Qt::black : Qt::white;
+    const QRect r = outline.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
+    for (int x = r.left(); x <= r.right(); x += 2) {
+        painter.fillRect(x, r.top(), 1, 1, dots);
+        painter.fillRect(x, r.bottom(), 1, 1, dots);
+    }
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+        painter.fillRect(r.left(), y, 1, 1, dots);
+        painter.fillRect(r.right(), y, 1, 1, dots);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QMap>
 
 #include <deque>
+#include <functional>
 
 // Records every message box and answers from a script (OK when the script is empty).
 class FakeDialogs final : public Dialogs
@@ -106,9 +107,16 @@ public:
 class RecordingSleeper final : public Sleeper
 {
 public:
-    void pause(std::chrono::milliseconds duration) override { pauses.append(duration); }
+    void pause(std::chrono::milliseconds duration) override
+    {
+        pauses.append(duration);
+        if (duringPause)
+            duringPause();
+    }
 
     QList<std::chrono::milliseconds> pauses;
+    // What the player does while the program is blocked.
+    std::function<void()> duringPause;
 };
 
 class FakeInstanceGuard final : public InstanceGuard
