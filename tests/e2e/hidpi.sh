@@ -11,6 +11,16 @@ read -r _ _ mw _ < <(geometry "$main")
 check "main window is 1216 px wide with an 874 px client area" \
     test "$mw" -eq 1216 -a "$menu" -ge 30 -a "$menu" -le 60
 check "play area is peach" test "$(window_pixel "$main" 40 $((menu + 600)))" = "#FFC080"
+# The classic edges of cmdPickCards (112, 400, 482 x 162 here) are whole pixel pairs: crisp.
+edges() { # x y... -> their colours
+    while [ $# -gt 0 ]; do
+        printf '%s ' "$(window_pixel "$main" "$1" $((menu + $2)))"
+        shift 2
+    done
+}
+check "cmdPickCards has a two-pixel light edge, then its face"     test "$(edges 112 400 113 401 114 402)" = "#FFFFFF #FFFFFF #FF8080 "
+check "and two-pixel dark and shadow edges, then its face"     test "$(edges 593 561 592 560 591 559 590 558 589 557)" = \
+    "#000000 #000000 #808080 #808080 #FF8080 "
 
 click_at "$main" 352 $((menu + 480))
 test_window=$(other_window "$title" "$main")
