@@ -93,7 +93,7 @@ private slots:
     void secondClickDuringGuessIsIgnored();
     void resultWindowLooks();
     void onlyTryAgainEndsTheVerdict();
-    void closeRequestDuringThePauseIsDropped();
+    void closeRequestDuringAGuessIsDropped();
     void rightCardGuess_data();
     void rightCardGuess();
     void refreshDealsOnly();
@@ -275,22 +275,29 @@ void TestTestWindow::onlyTryAgainEndsTheVerdict()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void TestTestWindow::closeRequestDuringThePauseIsDropped()
+void TestTestWindow::closeRequestDuringAGuessIsDropped()
 {
     TestFixture f;
     TestWindow *window = f.open(TestSlot::ColorCard);
     QSignalSpy closes(window, &TestWindow::closed);
     f.fake.sleeper.duringPause = [window] { QCoreApplication::postEvent(window, new QCloseEvent); };
     bool resultShown = false;
+    bool stayedUnderVerdict = false;
     onNextModal([&](QWidget *result) {
         resultShown = true;
+        // Nor does the window close under its verdict.
+        stayedUnderVerdict = !window->close() && window->isVisible();
         clickButton(result, "cmdTry");
     });
     f.child<QPushButton>("cmdBlackCard")->click();
     QCoreApplication::processEvents();
     QVERIFY(resultShown);
+    QVERIFY(stayedUnderVerdict);
     QVERIFY(window->isVisible());
     QCOMPARE(closes.count(), 0);
+    // Once the guess is over, closing works as before.
+    QVERIFY(window->close());
+    QCOMPARE(closes.count(), 1);
 }
 
 void TestTestWindow::rightCardGuess_data()

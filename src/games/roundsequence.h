@@ -20,6 +20,8 @@ public:
     // drawShowAndJudge draws the card, puts it in place and says whether the guess was right.
     // A call while a guess is in progress is ignored.
     void play(TestSlot slot, const std::function<bool()> &drawShowAndJudge);
+    // From the click to "TRY AGAIN": the pause, then the verdict's nested event loop.
+    bool isPlaying() const { return m_playing; }
 
     void beginWait();
     void endWait();

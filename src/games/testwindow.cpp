@@ -11,6 +11,7 @@
 #include "ui/colours.h"
 #include "ui/widgets.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -101,6 +102,17 @@ void TestWindow::bringToFront(TestSlot test)
     m_fraPicKCards->setVisible(colourTest);
     m_fraTenRightCard->setVisible(!colourTest);
     (colourTest ? static_cast<QWidget *>(m_fraPicKCards) : m_fraTenRightCard)->raise();
+}
+
+void TestWindow::closeEvent(QCloseEvent *event)
+{
+    // A guess ends only with "TRY AGAIN": closing the window under its verdict would bring up
+    // the exit window above a result window that still holds all input.
+    if (m_round->isPlaying()) {
+        event->ignore();
+        return;
+    }
+    ClassicWindow::closeEvent(event);
 }
 
 void TestWindow::keyPressEvent(QKeyEvent *event)

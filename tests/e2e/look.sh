@@ -46,6 +46,12 @@ result_is_up() { test "$(window_count "$result_title")" -eq 1; }
 # The result window lies uncovered on top: its own peach shows in its middle.
 result_on_top() { test "$(window_pixel "$(wait_window "$result_title")" 156 40)" = "#FFE0C0"; }
 close_result() { keys_to "$(wait_window "$result_title")" Return && wait_count "$result_title" 0; }
+# The close box at the right end of openbox's title bar, above the client area.
+click_close_box() { # id
+    local x y width
+    read -r x y width _ < <(geometry "$1")
+    xdotool mousemove $((x + width - 10)) $((y - 10)) click 1
+}
 
 start
 await_main
@@ -95,6 +101,12 @@ if [ "$window_manager" = openbox ]; then
     check "uncovered, on top" result_on_top
     check "and the test window stays, with no exit window" \
         test "$(window_count "$title")" -eq 1
+    # The test window's close box while the verdict is up.
+    click_close_box "$test_window"
+    sleep 0.5
+    check "the close box under the verdict leaves both windows up" \
+        test "$(window_count "$title")" -eq 1 -a "$(window_count "$result_title")" -eq 1
+    check "the verdict still on top" result_on_top
     close_result
     check "the test window still plays" guess_and_close "${black_card[@]}"
 fi
@@ -104,9 +116,13 @@ start_test "${card_test_button[@]}"
 check_face "test window cmdRefresh" "$grey" "$test_window" "${cmdRefresh[@]}" "$menu"
 
 # The exit window's focus order: E&xit, the link check box, the icon picture, then txtName.
-keys_to "$test_window" Escape
+if [ "$window_manager" = openbox ]; then
+    click_close_box "$test_window"
+else
+    keys_to "$test_window" Escape
+fi
 exit_window=$(other_window "$title" "$test_window")
-wait_count "$title" 1
+check "closing the test window after a guess brings the exit window" wait_count "$title" 1
 name_box() { area_signature "$exit_window" 13 240 225 19; }
 keys_to "$exit_window" Tab space
 check "Tab then Space: the check box has the focus and opens its page" wait_opened 1
