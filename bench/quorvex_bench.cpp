@@ -11,7 +11,7 @@
 #include "app/application.h"
 #include "app/qtsetup.h"
 #include "outreach/webpages.h"
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QDialog>

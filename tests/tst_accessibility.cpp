@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "games/resultwindow.h"
 #include "outreach/aboutwindow.h"
-#include "ui/widgets.h"
+#include "widgets/builders.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -86,7 +86,7 @@ void TestAccessibility::everyControlHasAName()
     QVERIFY2(unnamedControls(f.app.exitWindow()).isEmpty(),
              qPrintable(unnamedControls(f.app.exitWindow()).join(u", ")));
 
-    WebPages pages(f.fake.shell, u"https://site.example"_s);
+    WebPages pages(f.fake.browser, u"https://site.example"_s);
     AboutWindow about(pages);
     QVERIFY2(unnamedControls(&about).isEmpty(), qPrintable(unnamedControls(&about).join(u", ")));
     ResultWindow result;

@@ -92,7 +92,7 @@ void TestApplication::startUpShowsMainWindow()
     QVERIFY(app->mainWindow());
     QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
     QCOMPARE(f.fake.random.seeds, QList<quint64>{1234});
-    QVERIFY(f.fake.dialogs.shown.isEmpty());
+    QVERIFY(f.fake.messageBoxes.shown.isEmpty());
     QVERIFY(!app->exitWindow());
 }
 
@@ -104,8 +104,8 @@ void TestApplication::secondCopyShowsOnlyTheNotice()
     f.app = std::make_unique<Application>(f.fake.platform, u"quorvex"_s, u"https://x.example"_s);
     QVERIFY(!f.app->startUp());
     QVERIFY(f.app->hasEnded());
-    QCOMPARE(f.fake.dialogs.shown.size(), 1);
-    const MessageBoxRequest &box = f.fake.dialogs.shown.first();
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
+    const MessageBoxRequest &box = f.fake.messageBoxes.shown.first();
     QCOMPARE(box.text, u"Application is already running"_s);
     QCOMPARE(box.title, u"Quorvex"_s);
     QCOMPARE(box.icon, MessageIcon::Information);
@@ -119,12 +119,12 @@ void TestApplication::reminderAskedOnceBeforeMainWindow()
     AppFixture f;
     f.storeReminderDate(f.fake.clock.date.addDays(-15));
     f.start();
-    QCOMPARE(f.fake.dialogs.shown.size(), 1);
-    QCOMPARE(f.fake.dialogs.shown.first().buttons, MessageButtons::YesNo);
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
+    QCOMPARE(f.fake.messageBoxes.shown.first().buttons, MessageButtons::YesNo);
     // Back creates the main window again; its check finds today's date.
     f.app->openTestWindow(TestSlot::ColorCard);
     f.app->back();
-    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
 }
 
 void TestApplication::closeRoadsShowExitWindow_data()
@@ -268,7 +268,7 @@ void TestApplication::exitWindowLinks()
     QVERIFY(!check1->isChecked());
     QTest::mouseClick(exitWindow->findChild<QLabel *>("lblGoToHome"), Qt::LeftButton, {},
                       QPoint(5, 5));
-    QCOMPARE(f.fake.shell.openedAddresses(),
+    QCOMPARE(f.fake.browser.openedAddresses(),
              (QStringList{u"https://site.example/quorvex/ssd.php?page=home-page"_s,
                           u"https://site.example/quorvex/ssd.php?page=home-page"_s,
                           u"https://site.example/quorvex/ssd.php?page=sibylware"_s}));
@@ -298,8 +298,8 @@ void TestApplication::referralForm()
     // An emptied name box gets its placeholder back before the checks run.
     submit->setFocus();
     submit->click();
-    QCOMPARE(f.fake.dialogs.shown.last().text, u"Please Enter Your Name"_s);
-    QCOMPARE(f.fake.dialogs.shown.last().icon, MessageIcon::Error);
+    QCOMPARE(f.fake.messageBoxes.shown.last().text, u"Please Enter Your Name"_s);
+    QCOMPARE(f.fake.messageBoxes.shown.last().icon, MessageIcon::Error);
 
     box("txtName")->setFocus();
     QTest::keyClicks(box("txtName"), u"  Jo & Ann #1 + Zo"_s);
@@ -308,15 +308,15 @@ void TestApplication::referralForm()
     QTest::keyClicks(box("txtFriendName"), u"Ann"_s);
     submit->setFocus();
     submit->click();
-    QCOMPARE(f.fake.dialogs.shown.size(), 1);
-    QCOMPARE(f.fake.shell.opened.size(), 1);
-    const QUrlQuery query(f.fake.shell.opened.first());
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
+    QCOMPARE(f.fake.browser.opened.size(), 1);
+    const QUrlQuery query(f.fake.browser.opened.first());
     QCOMPARE(query.queryItemValue(u"taf1"_s, QUrl::FullyDecoded), u"Jo & Ann #1 + Zo\u00eb"_s);
     QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), u"Your Message\r\n"_s);
     // Nothing is cleared; a second press sends again.
     QCOMPARE(box("txtFriendName")->text(), u"Ann"_s);
     submit->click();
-    QCOMPARE(f.fake.shell.opened.size(), 2);
+    QCOMPARE(f.fake.browser.opened.size(), 2);
 
     // A deleted message comes back as the bare placeholder and is refused.
     auto *message = exitWindow->findChild<QPlainTextEdit *>("txtMessage");
@@ -324,7 +324,7 @@ void TestApplication::referralForm()
     message->clear();
     submit->setFocus();
     submit->click();
-    QCOMPARE(f.fake.dialogs.shown.last().text, u"Please Enter Your Message"_s);
+    QCOMPARE(f.fake.messageBoxes.shown.last().text, u"Please Enter Your Message"_s);
     exitWindow->close();
 }
 
@@ -338,8 +338,8 @@ void TestApplication::spaceRefusedInEmailBoxes()
     email->setFocus();
     QTest::keyClicks(email, u"a b"_s);
     QCOMPARE(email->text(), u"ab"_s);
-    QCOMPARE(f.fake.dialogs.shown.size(), 1);
-    QCOMPARE(f.fake.dialogs.shown.first().text, u"Email Address Cannot Contain Space"_s);
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
+    QCOMPARE(f.fake.messageBoxes.shown.first().text, u"Email Address Cannot Contain Space"_s);
     QCOMPARE(QApplication::focusWidget(), email);
     // Pasted spaces pass, and names take spaces.
     email->insert(u" x"_s);
@@ -347,7 +347,7 @@ void TestApplication::spaceRefusedInEmailBoxes()
     name->setFocus();
     QTest::keyClicks(name, u"Jo Ann"_s);
     QCOMPARE(name->text(), u"Jo Ann"_s);
-    QCOMPARE(f.fake.dialogs.shown.size(), 1);
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     exitWindow->close();
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ui/classicbutton.h"
-#include "ui/colours.h"
+#include "widgets/classicbutton.h"
+#include "widgets/palette.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -46,21 +46,21 @@ void TestLinks::pageAddresses()
 {
     QFETCH(PageKey, key);
     QFETCH(QString, text);
-    FakeShell shell;
-    WebPages pages(shell, u"https://site.example"_s);
+    FakeBrowser browser;
+    WebPages pages(browser, u"https://site.example"_s);
     QCOMPARE(pages.pageAddress(key), u"https://site.example/quorvex/ssd.php?page="_s + text);
     pages.open(key);
-    QCOMPARE(shell.openedAddresses(), QStringList{pages.pageAddress(key)});
+    QCOMPARE(browser.openedAddresses(), QStringList{pages.pageAddress(key)});
 }
 
 void TestLinks::openingTwiceOpensTwice()
 {
-    FakeShell shell;
-    WebPages pages(shell, u"https://site.example"_s);
+    FakeBrowser browser;
+    WebPages pages(browser, u"https://site.example"_s);
     QCOMPARE(pages.productHomeAddress(), u"https://site.example/quorvex/"_s);
     pages.open(PageKey::Donate);
     pages.open(PageKey::Donate);
-    QCOMPARE(shell.opened.size(), 2);
+    QCOMPARE(browser.opened.size(), 2);
 }
 
 void TestLinks::coBrandDraw_data()
@@ -147,8 +147,8 @@ void TestLinks::referralChecks()
 
 void TestLinks::referralAddressKeepsEveryParameter()
 {
-    FakeShell shell;
-    WebPages pages(shell, u"https://site.example"_s);
+    FakeBrowser browser;
+    WebPages pages(browser, u"https://site.example"_s);
     ReferralEntries entries = validEntries();
     entries.name = u"Jo & Ann #1 + Zo\u00eb 100%"_s;
     entries.message = u"a=b&taf9=c"_s;
@@ -174,8 +174,8 @@ void TestLinks::referralAddressKeepsEveryParameter()
 
 void TestLinks::referralDefaultMessageKeepsItsLineBreak()
 {
-    FakeShell shell;
-    WebPages pages(shell, u"https://site.example"_s);
+    FakeBrowser browser;
+    WebPages pages(browser, u"https://site.example"_s);
     const QUrl address = referralAddress(pages, validEntries());
     QVERIFY(address.toEncoded().contains("&taf3=Your%20Message%0D%0A&"));
 }

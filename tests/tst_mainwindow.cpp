@@ -21,9 +21,9 @@ struct MainFixture
 {
     FakePlatform fake;
     ScoreBoard scores;
-    WebPages pages{fake.shell, u"https://site.example"_s};
+    WebPages pages{fake.browser, u"https://site.example"_s};
     SettingsStore store{fake.settings, u"quorvex"_s};
-    UpdateReminder reminder{store, fake.clock, fake.dialogs, pages};
+    UpdateReminder reminder{store, fake.clock, fake.messageBoxes, pages};
     std::unique_ptr<MainWindow> window;
 
     MainWindow *open()
@@ -214,7 +214,7 @@ void TestMainWindow::links()
         auto *label = window->findChild<QWidget *>(element);
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
     }
-    QCOMPARE(f.fake.shell.openedAddresses(),
+    QCOMPARE(f.fake.browser.openedAddresses(),
              QStringList{u"https://site.example/quorvex/ssd.php?page="_s + page});
     QCOMPARE(f.fake.settings.writes, writes);
 }
@@ -242,8 +242,8 @@ void TestMainWindow::brandingDraw()
     QWidget *frame5 = f.child("Frame5");
     QCOMPARE(frame5->childAt(20, 20)->objectName(), inFront);
     QTest::mouseClick(frame5->childAt(20, 20), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(f.fake.shell.openedAddresses().size(), 1);
-    QVERIFY(f.fake.shell.openedAddresses().first().endsWith(
+    QCOMPARE(f.fake.browser.openedAddresses().size(), 1);
+    QVERIFY(f.fake.browser.openedAddresses().first().endsWith(
             inFront == u"lblCobrand"_s ? u"=co-brand"_s : u"=fully-branded"_s));
 }
 
@@ -273,8 +273,8 @@ void TestMainWindow::aboutWindowIsModalAndFresh()
         QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
     }
-    QCOMPARE(f.fake.shell.openedAddresses().size(), 2);
-    QVERIFY(f.fake.shell.openedAddresses().first().endsWith(u"=fully-branded"_s));
+    QCOMPARE(f.fake.browser.openedAddresses().size(), 2);
+    QVERIFY(f.fake.browser.openedAddresses().first().endsWith(u"=fully-branded"_s));
 }
 
 void TestMainWindow::closingEmitsClosed()

@@ -189,9 +189,9 @@ namespace {
 struct ReminderFixture
 {
     FakePlatform fake;
-    WebPages pages{fake.shell, u"https://site.example"_s};
+    WebPages pages{fake.browser, u"https://site.example"_s};
     SettingsStore store{fake.settings, u"quorvex"_s};
-    UpdateReminder reminder{store, fake.clock, fake.dialogs, pages};
+    UpdateReminder reminder{store, fake.clock, fake.messageBoxes, pages};
 
     void storeDate(const QDate &date)
     {
@@ -222,11 +222,11 @@ void TestSettings::reminder()
     const QDate stored = f.fake.clock.date.addDays(daysFromToday);
     f.storeDate(stored);
     f.reminder.check();
-    QCOMPARE(f.fake.dialogs.shown.size(), asks ? 1 : 0);
+    QCOMPARE(f.fake.messageBoxes.shown.size(), asks ? 1 : 0);
     QCOMPARE(f.storedDate(), asks ? f.fake.clock.date : stored);
-    QVERIFY(f.fake.shell.opened.isEmpty()); // answered No
+    QVERIFY(f.fake.browser.opened.isEmpty()); // answered No
     if (asks) {
-        const MessageBoxRequest &box = f.fake.dialogs.shown.first();
+        const MessageBoxRequest &box = f.fake.messageBoxes.shown.first();
         QCOMPARE(box.text,
                  u"There maybe an update to this software available\r"
                  u"Do you want to check for an update?"_s);
@@ -235,7 +235,7 @@ void TestSettings::reminder()
         QCOMPARE(box.buttons, MessageButtons::YesNo);
         // Answered today: the next check stays quiet.
         f.reminder.check();
-        QCOMPARE(f.fake.dialogs.shown.size(), 1);
+        QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     }
 }
 
@@ -243,7 +243,7 @@ void TestSettings::firstRunStoresTodaySilently()
 {
     ReminderFixture f;
     f.reminder.check();
-    QVERIFY(f.fake.dialogs.shown.isEmpty());
+    QVERIFY(f.fake.messageBoxes.shown.isEmpty());
     QCOMPARE(f.storedDate(), f.fake.clock.date);
     QVERIFY(f.fake.settings.entries.contains(u"quorvex/Settings/"_s + scrambleText(u"Duration"_s)));
 }
@@ -252,9 +252,9 @@ void TestSettings::yesOpensDownloadPageAfterWriting()
 {
     ReminderFixture f;
     f.storeDate(f.fake.clock.date.addDays(-30));
-    f.fake.dialogs.answers = {MessageAnswer::Yes};
+    f.fake.messageBoxes.answers = {MessageAnswer::Yes};
     f.reminder.check();
-    QCOMPARE(f.fake.shell.openedAddresses(),
+    QCOMPARE(f.fake.browser.openedAddresses(),
              QStringList{u"https://site.example/quorvex/ssd.php?page=download-web-page"_s});
     QCOMPARE(f.storedDate(), f.fake.clock.date);
 }
@@ -264,10 +264,10 @@ void TestSettings::failedWriteOpensNothing()
     ReminderFixture f;
     f.storeDate(f.fake.clock.date.addDays(-30));
     f.fake.settings.failWrites = true;
-    f.fake.dialogs.answers = {MessageAnswer::Yes};
+    f.fake.messageBoxes.answers = {MessageAnswer::Yes};
     f.reminder.check();
-    QCOMPARE(f.fake.dialogs.shown.size(), 1);
-    QVERIFY(f.fake.shell.opened.isEmpty());
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
+    QVERIFY(f.fake.browser.opened.isEmpty());
 }
 
 void TestSettings::unreadableStoreOrDateStaysSilent()
@@ -276,13 +276,13 @@ void TestSettings::unreadableStoreOrDateStaysSilent()
     garbled.store.writeSetting(u"Duration"_s, u"not a date"_s);
     const int writes = garbled.fake.settings.writes;
     garbled.reminder.check();
-    QVERIFY(garbled.fake.dialogs.shown.isEmpty());
+    QVERIFY(garbled.fake.messageBoxes.shown.isEmpty());
     QCOMPARE(garbled.fake.settings.writes, writes);
 
     ReminderFixture unreadable;
     unreadable.fake.settings.failReads = true;
     unreadable.reminder.check();
-    QVERIFY(unreadable.fake.dialogs.shown.isEmpty());
+    QVERIFY(unreadable.fake.messageBoxes.shown.isEmpty());
     QCOMPARE(unreadable.fake.settings.writes, 0);
 }
 
@@ -307,10 +307,10 @@ void TestSettings::reminderJudgesEveryStoredDayOfAYear()
         for (const int daysLater : {14, 15}) {
             FakePlatform fake;
             fake.clock.date = day.addDays(daysLater);
-            WebPages pages(fake.shell, u"https://site.example"_s);
+            WebPages pages(fake.browser, u"https://site.example"_s);
             SettingsStore store(backend, laterRun(u"year"_s));
-            UpdateReminder(store, fake.clock, fake.dialogs, pages).check();
-            QVERIFY2(fake.dialogs.shown.size() == (daysLater == 15 ? 1 : 0),
+            UpdateReminder(store, fake.clock, fake.messageBoxes, pages).check();
+            QVERIFY2(fake.messageBoxes.shown.size() == (daysLater == 15 ? 1 : 0),
                      qPrintable(u"%1 judged %2 days later"_s.arg(day.toString(Qt::ISODate))
                                         .arg(daysLater)));
         }

@@ -32,7 +32,7 @@ struct TestFixture
 {
     FakePlatform fake;
     ScoreBoard scores;
-    WebPages pages{fake.shell, u"https://site.example"_s};
+    WebPages pages{fake.browser, u"https://site.example"_s};
     std::unique_ptr<TestWindow> window;
 
     explicit TestFixture(ScoreBoard start = {}) : scores(start) { }
@@ -397,7 +397,7 @@ void TestTestWindow::backAndLinks()
     window->findChild<QAction *>("mnuUpdate")->trigger();
     QTest::mouseClick(f.child("lblFullBrand"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(f.child("Label61"), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(f.fake.shell.openedAddresses(),
+    QCOMPARE(f.fake.browser.openedAddresses(),
              (QStringList{u"https://site.example/quorvex/ssd.php?page=download-web-page"_s,
                           u"https://site.example/quorvex/ssd.php?page=fully-branded"_s,
                           u"https://site.example/quorvex/ssd.php?page=home-page"_s}));

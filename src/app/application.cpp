@@ -3,17 +3,17 @@
 
 #include "assets/catalogue.h"
 #include "outreach/brandinglabels.h"
-#include "ui/platform.h"
-#include "ui/titles.h"
+#include "platform/platform.h"
+#include "widgets/titles.h"
 
 #include <QCoreApplication>
 
 Application::Application(Platform &platform, const QString &applicationName,
                          const QString &siteBase)
     : m_platform(platform)
-    , m_pages(platform.shell, siteBase)
+    , m_pages(platform.browser, siteBase)
     , m_store(platform.settings, applicationName)
-    , m_reminder(m_store, platform.clock, platform.dialogs, m_pages)
+    , m_reminder(m_store, platform.clock, platform.messageBoxes, m_pages)
     , m_imgIcon(appIcon())
 { }
 
@@ -28,8 +28,8 @@ Application::~Application()
 
 bool Application::startUp()
 {
-    if (m_platform.instanceGuard.anotherCopyRunning()) {
-        m_platform.dialogs.show({.text = QStringLiteral("Application is already running"),
+    if (!m_platform.instanceGuard.takeRunLock()) {
+        m_platform.messageBoxes.show({.text = QStringLiteral("Application is already running"),
                                  .title = ApplicationTitle,
                                  .icon = MessageIcon::Information});
         endProgram();
@@ -78,7 +78,7 @@ void Application::closeToExitWindow()
         return;
     if (!m_exit) {
         m_exit = new ExitPromoWindow(
-                {m_platform.random, m_platform.clock, m_platform.dialogs, m_pages, m_imgIcon});
+                {m_platform.random, m_platform.clock, m_platform.messageBoxes, m_pages, m_imgIcon});
         connect(m_exit, &ClassicWindow::closed, this, &Application::endProgram);
     }
     m_exit->show();

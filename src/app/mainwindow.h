@@ -4,7 +4,7 @@
 #include "marquee.h"
 
 #include "games/scoreboard.h"
-#include "ui/classicwindow.h"
+#include "widgets/classicwindow.h"
 
 #include <memory>
 

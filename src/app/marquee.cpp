@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "marquee.h"
 
-#include "ui/randomsource.h"
+#include "platform/randomsource.h"
 
 #include <cmath>
 

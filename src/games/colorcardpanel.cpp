@@ -3,9 +3,9 @@
 
 #include "roundsequence.h"
 
-#include "ui/colours.h"
-#include "ui/randomsource.h"
-#include "ui/widgets.h"
+#include "widgets/palette.h"
+#include "platform/randomsource.h"
+#include "widgets/builders.h"
 
 #include <cmath>
 

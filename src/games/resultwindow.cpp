@@ -2,8 +2,8 @@
 #include "resultwindow.h"
 
 #include "assets/catalogue.h"
-#include "ui/colours.h"
-#include "ui/widgets.h"
+#include "widgets/palette.h"
+#include "widgets/builders.h"
 
 #include <QFrame>
 

@@ -4,9 +4,9 @@
 #include "roundsequence.h"
 
 #include "assets/catalogue.h"
-#include "ui/colours.h"
-#include "ui/randomsource.h"
-#include "ui/widgets.h"
+#include "widgets/palette.h"
+#include "platform/randomsource.h"
+#include "widgets/builders.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include "resultwindow.h"
 
-#include "ui/inputdrain.h"
-#include "ui/sleeper.h"
+#include "platform/inputdrain.h"
+#include "platform/sleeper.h"
 
 #include <QLabel>
 

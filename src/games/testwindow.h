@@ -4,7 +4,7 @@
 #include "roundsequence.h"
 #include "scoreboard.h"
 
-#include "ui/classicwindow.h"
+#include "widgets/classicwindow.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/twips.h"
+#include "widgets/twips.h"
 
 class QWidget;
 class WebPages;

@@ -3,8 +3,8 @@
 
 #include "webpages.h"
 
-#include "ui/randomsource.h"
-#include "ui/widgets.h"
+#include "platform/randomsource.h"
+#include "widgets/builders.h"
 
 #include <cmath>
 

@@ -4,10 +4,10 @@
 #include "referralpanel.h"
 #include "webpages.h"
 
-#include "ui/clock.h"
-#include "ui/randomsource.h"
-#include "ui/titles.h"
-#include "ui/widgets.h"
+#include "platform/clock.h"
+#include "platform/randomsource.h"
+#include "widgets/titles.h"
+#include "widgets/builders.h"
 
 #include <QCheckBox>
 
@@ -100,7 +100,7 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     QWidget *client = clientArea();
 
     QGroupBox *frame6 = makeFamilyPanel(client, services.pages);
-    m_referral = new ReferralPanel(client, services.pages, services.dialogs);
+    m_referral = new ReferralPanel(client, services.pages, services.messageBoxes);
 
     QPushButton *cmdClose = makeButton(client,
                                        {.name = "cmdClose",

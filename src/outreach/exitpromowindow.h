@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/classicwindow.h"
+#include "widgets/classicwindow.h"
 
 class Clock;
-class Dialogs;
+class MessageBoxes;
 class RandomSource;
 class ReferralPanel;
 class WebPages;
@@ -13,7 +13,7 @@ struct ExitPromoServices
 {
     RandomSource &random;
     Clock &clock;
-    Dialogs &dialogs;
+    MessageBoxes &messageBoxes;
     WebPages &pages;
     QIcon icon; // the start object's IMGIcon
 };

@@ -3,9 +3,9 @@
 
 #include "webpages.h"
 
-#include "ui/dialogs.h"
-#include "ui/titles.h"
-#include "ui/widgets.h"
+#include "platform/messageboxes.h"
+#include "widgets/titles.h"
+#include "widgets/builders.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,8 +31,8 @@ QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
 
 } // namespace
 
-ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, Dialogs &dialogs)
-    : QGroupBox(QStringLiteral("Refer A Friend"), parent), m_pages(pages), m_dialogs(dialogs)
+ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &messageBoxes)
+    : QGroupBox(QStringLiteral("Refer A Friend"), parent), m_pages(pages), m_messageBoxes(messageBoxes)
 {
     setObjectName("Frame2");
     placeTwips(this, {120, 3240, 7065, 1455});
@@ -131,7 +131,7 @@ bool ReferralPanel::eventFilter(QObject *watched, QEvent *event)
 
 void ReferralPanel::refuseSpace(QLineEdit *box)
 {
-    m_dialogs.show({.text = QStringLiteral("Email Address Cannot Contain Space"),
+    m_messageBoxes.show({.text = QStringLiteral("Email Address Cannot Contain Space"),
                     .title = ApplicationTitle,
                     .icon = MessageIcon::Error});
     box->setFocus();
@@ -147,7 +147,7 @@ void ReferralPanel::submit()
 {
     const ReferralEntries trimmed = trimmedEntries(entries());
     if (const std::optional<QString> problem = referralProblem(trimmed)) {
-        m_dialogs.show({.text = *problem, .title = ApplicationTitle, .icon = MessageIcon::Error});
+        m_messageBoxes.show({.text = *problem, .title = ApplicationTitle, .icon = MessageIcon::Error});
         return;
     }
     m_pages.openAddress(referralAddress(m_pages, trimmed));

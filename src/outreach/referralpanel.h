@@ -5,7 +5,7 @@
 
 #include <QGroupBox>
 
-class Dialogs;
+class MessageBoxes;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -17,7 +17,7 @@ class ReferralPanel : public QGroupBox
 {
     Q_OBJECT
 public:
-    ReferralPanel(QWidget *parent, WebPages &pages, Dialogs &dialogs);
+    ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &messageBoxes);
 
     // The boxes and the button in their focus order.
     QList<QWidget *> focusOrder() const;
@@ -34,7 +34,7 @@ private:
     void refuseSpace(QLineEdit *box);
 
     WebPages &m_pages;
-    Dialogs &m_dialogs;
+    MessageBoxes &m_messageBoxes;
     QLineEdit *m_txtName;
     QLineEdit *m_txtEmail;
     QLineEdit *m_txtFriendName;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "webpages.h"
 
-#include "ui/shell.h"
+#include "platform/browser.h"
 
 QString pageKeyText(PageKey key)
 {
@@ -32,7 +32,7 @@ QString siteBaseAddress()
     return QStringLiteral(QUORVEX_SITE_BASE_ADDRESS);
 }
 
-WebPages::WebPages(Shell &shell, const QString &siteBase) : m_shell(shell), m_siteBase(siteBase) { }
+WebPages::WebPages(Browser &browser, const QString &siteBase) : m_browser(browser), m_siteBase(siteBase) { }
 
 QString WebPages::pageAddress(PageKey key) const
 {
@@ -52,5 +52,5 @@ void WebPages::open(PageKey key)
 
 void WebPages::openAddress(const QUrl &address)
 {
-    m_shell.open(address);
+    m_browser.open(address);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-class Shell;
+class Browser;
 
 // The pages of the forum site that the program links to.
 enum class PageKey {
@@ -28,7 +28,7 @@ QString siteBaseAddress();
 class WebPages
 {
 public:
-    WebPages(Shell &shell, const QString &siteBase);
+    WebPages(Browser &browser, const QString &siteBase);
 
     QString siteBase() const { return m_siteBase; }
     // SiteBase + "/quorvex/ssd.php?page=" + key
@@ -40,6 +40,6 @@ public:
     void openAddress(const QUrl &address);
 
 private:
-    Shell &m_shell;
+    Browser &m_browser;
     QString m_siteBase;
 };

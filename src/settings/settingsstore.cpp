@@ -3,7 +3,7 @@
 
 #include "scramble.h"
 
-#include "ui/settingsbackend.h"
+#include "platform/settingsbackend.h"
 
 namespace {
 

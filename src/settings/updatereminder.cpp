@@ -5,9 +5,9 @@
 #include "settingsstore.h"
 
 #include "outreach/webpages.h"
-#include "ui/clock.h"
-#include "ui/dialogs.h"
-#include "ui/titles.h"
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "widgets/titles.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ const QString Question = QStringLiteral(
 
 } // namespace
 
-UpdateReminder::UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dialogs,
+UpdateReminder::UpdateReminder(SettingsStore &store, Clock &clock, MessageBoxes &messageBoxes,
                                WebPages &pages)
-    : m_store(store), m_clock(clock), m_dialogs(dialogs), m_pages(pages)
+    : m_store(store), m_clock(clock), m_messageBoxes(messageBoxes), m_pages(pages)
 { }
 
 void UpdateReminder::check()
@@ -40,7 +40,7 @@ void UpdateReminder::check()
     if (days >= -QuietDays && days <= QuietDays)
         return;
 
-    const MessageAnswer answer = m_dialogs.show({.text = Question,
+    const MessageAnswer answer = m_messageBoxes.show({.text = Question,
                                                  .title = ApplicationTitle,
                                                  .icon = MessageIcon::Information,
                                                  .buttons = MessageButtons::YesNo});

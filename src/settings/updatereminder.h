@@ -4,7 +4,7 @@
 #include <QString>
 
 class Clock;
-class Dialogs;
+class MessageBoxes;
 class SettingsStore;
 class WebPages;
 
@@ -15,7 +15,7 @@ inline const QString ReminderDateEntry = QStringLiteral("Duration");
 class UpdateReminder
 {
 public:
-    UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dialogs, WebPages &pages);
+    UpdateReminder(SettingsStore &store, Clock &clock, MessageBoxes &messageBoxes, WebPages &pages);
 
     // Silent unless the stored date lies 15 or more days from today, either way.
     void check();
@@ -23,6 +23,6 @@ public:
 private:
     SettingsStore &m_store;
     Clock &m_clock;
-    Dialogs &m_dialogs;
+    MessageBoxes &m_messageBoxes;
     WebPages &m_pages;
 };

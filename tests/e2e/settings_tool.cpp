@@ -10,7 +10,7 @@
 #include "settings/reminderdate.h"
 #include "settings/settingsstore.h"
 #include "settings/updatereminder.h"
-#include "ui/settingsbackend.h"
+#include "platform/settingsbackend.h"
 
 #include <QCoreApplication>
 #include <QDate>

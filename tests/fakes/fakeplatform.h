@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/platform.h"
+#include "platform/platform.h"
 
 #include <QList>
 #include <QMap>
@@ -10,7 +10,7 @@
 #include <functional>
 
 // Records every message box and answers from a script (OK when the script is empty).
-class FakeDialogs final : public Dialogs
+class FakeMessageBoxes final : public MessageBoxes
 {
 public:
     MessageAnswer show(const MessageBoxRequest &box) override
@@ -27,7 +27,7 @@ public:
     std::deque<MessageAnswer> answers;
 };
 
-class FakeShell final : public Shell
+class FakeBrowser final : public Browser
 {
 public:
     void open(const QUrl &address) override { opened.append(address); }
@@ -122,19 +122,19 @@ public:
 class FakeInstanceGuard final : public InstanceGuard
 {
 public:
-    bool anotherCopyRunning() override { return otherCopy; }
+    bool takeRunLock() override { return !otherCopy; }
 
     bool otherCopy = false;
 };
 
 struct FakePlatform
 {
-    FakeDialogs dialogs;
-    FakeShell shell;
+    FakeMessageBoxes messageBoxes;
+    FakeBrowser browser;
     MemorySettings settings;
     FixedClock clock;
     ScriptedRandom random;
     RecordingSleeper sleeper;
     FakeInstanceGuard instanceGuard;
-    Platform platform{dialogs, shell, settings, clock, random, sleeper, instanceGuard};
+    Platform platform{messageBoxes, browser, settings, clock, random, sleeper, instanceGuard};
 };

@@ -3,7 +3,7 @@
 // referral page with exactly taf1 to taf6, each decoding back to the trimmed box.
 #include "outreach/referral.h"
 #include "outreach/webpages.h"
-#include "ui/shell.h"
+#include "platform/browser.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-class NoShell final : public Shell
+class NoBrowser final : public Browser
 {
 public:
     void open(const QUrl &) override { }
@@ -34,8 +34,8 @@ QString box(FuzzedDataProvider &input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static NoShell shell;
-    static const WebPages pages(shell, QStringLiteral("https://site.example"));
+    static NoBrowser browser;
+    static const WebPages pages(browser, QStringLiteral("https://site.example"));
     FuzzedDataProvider input(data, size);
     const ReferralEntries trimmed =
             trimmedEntries({box(input), box(input), box(input), box(input), box(input)});

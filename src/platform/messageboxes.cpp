@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "dialogs.h"
+#include "messageboxes.h"
 
 #include <QMessageBox>
 
-MessageAnswer QtDialogs::show(const MessageBoxRequest &box)
+MessageAnswer QtMessageBoxes::show(const MessageBoxRequest &box)
 {
     const auto icon =
             box.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;

@@ -4,14 +4,14 @@
 #include <QUrl>
 
 // Hands an address to the desktop's default browser and returns at once; failures are not reported.
-class Shell
+class Browser
 {
 public:
-    virtual ~Shell() = default;
+    virtual ~Browser() = default;
     virtual void open(const QUrl &address) = 0;
 };
 
-class QtShell final : public Shell
+class QtBrowser final : public Browser
 {
 public:
     void open(const QUrl &address) override;

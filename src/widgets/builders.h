@@ -2,13 +2,14 @@
 #pragma once
 
 #include "classicbutton.h"
+#include "clickablelabel.h"
+#include "statictextlabel.h"
 #include "twips.h"
 
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QStaticText>
 
 #include <initializer_list>
 #include <optional>
@@ -48,41 +49,11 @@ struct LabelDefinition
 
 QLabel *makeLabel(QWidget *parent, const LabelDefinition &definition);
 
-// A plain-text label that lays out its text once and draws every later frame from that
-// layout: for text that moves or changes colour many times a second.
-class StaticTextLabel : public QLabel
-{
-public:
-    explicit StaticTextLabel(QWidget *parent) : QLabel(parent) { }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QStaticText m_layout;
-    QFont m_layoutFont;
-    int m_layoutWidth = -1;
-};
-
 StaticTextLabel *makeStaticTextLabel(QWidget *parent, const LabelDefinition &definition);
 
 // Keeps a one-line label whole in its box: where the substitute font is wider than the box,
 // a condensed face of it takes over.
 void keepOnOneLine(QLabel *label);
-
-// A label that reports clicks: link labels and clickable pictures.
-class ClickableLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit ClickableLabel(QWidget *parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
 
 ClickableLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition);
 ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect);

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "widgets.h"
+#include "builders.h"
 
-#include "colours.h"
+#include "palette.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 
 #include <iterator>
@@ -104,24 +102,6 @@ QLabel *makeLabel(QWidget *parent, const LabelDefinition &definition)
     return label;
 }
 
-void StaticTextLabel::paintEvent(QPaintEvent *)
-{
-    if (m_layout.text() != text() || m_layoutFont != font() || m_layoutWidth != width()) {
-        m_layout = QStaticText(text());
-        QTextOption option(alignment());
-        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-        m_layout.setTextOption(option);
-        m_layout.setTextWidth(width());
-        m_layout.setPerformanceHint(QStaticText::AggressiveCaching);
-        m_layoutFont = font();
-        m_layoutWidth = width();
-    }
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(0, 0, m_layout);
-}
-
 StaticTextLabel *makeStaticTextLabel(QWidget *parent, const LabelDefinition &definition)
 {
     auto *label = new StaticTextLabel(parent);
@@ -136,15 +116,6 @@ void keepOnOneLine(QLabel *label)
     QFont condensed = label->font();
     condensed.setFamilies(CondensedFamilies);
     label->setFont(condensed);
-}
-
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) { }
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    QLabel::mouseReleaseEvent(event);
 }
 
 ClickableLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition)

@@ -2,7 +2,7 @@
 #include "classicwindow.h"
 
 #include "titles.h"
-#include "widgets.h"
+#include "builders.h"
 
 #include <QCloseEvent>
 #include <QLayout>

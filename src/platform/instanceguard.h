@@ -10,8 +10,9 @@ class InstanceGuard
 {
 public:
     virtual ~InstanceGuard() = default;
-    // Whether another copy of the program runs; the asking copy never counts itself.
-    virtual bool anotherCopyRunning() = 0;
+    // Takes the lock that marks this copy as the running one, for the rest of the run; false
+    // only when another copy holds it.
+    virtual bool takeRunLock() = 0;
 };
 
 // A lock file in the user's private runtime folder, held until this object is destroyed. A
@@ -20,7 +21,7 @@ class QtInstanceGuard final : public InstanceGuard
 {
 public:
     explicit QtInstanceGuard(const QString &applicationName);
-    bool anotherCopyRunning() override;
+    bool takeRunLock() override;
 
 private:
     QString m_applicationName;

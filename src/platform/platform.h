@@ -2,18 +2,18 @@
 #pragma once
 
 #include "clock.h"
-#include "dialogs.h"
+#include "messageboxes.h"
 #include "instanceguard.h"
 #include "randomsource.h"
 #include "settingsbackend.h"
-#include "shell.h"
+#include "browser.h"
 #include "sleeper.h"
 
 // Everything the program asks of the operating system, injected so that tests can fake it.
 struct Platform
 {
-    Dialogs &dialogs;
-    Shell &shell;
+    MessageBoxes &messageBoxes;
+    Browser &browser;
     SettingsBackend &settings;
     Clock &clock;
     RandomSource &random;
@@ -26,12 +26,12 @@ struct DesktopPlatform
 {
     explicit DesktopPlatform(const QString &applicationName) : instanceGuard(applicationName) { }
 
-    QtDialogs dialogs;
-    QtShell shell;
+    QtMessageBoxes messageBoxes;
+    QtBrowser browser;
     QtSettingsBackend settings;
     QtClock clock;
     QtRandomSource random;
     QtSleeper sleeper;
     QtInstanceGuard instanceGuard;
-    Platform platform{dialogs, shell, settings, clock, random, sleeper, instanceGuard};
+    Platform platform{messageBoxes, browser, settings, clock, random, sleeper, instanceGuard};
 };

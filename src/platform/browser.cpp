@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "shell.h"
+#include "browser.h"
 
 #include <QDesktopServices>
 
-void QtShell::open(const QUrl &address)
+void QtBrowser::open(const QUrl &address)
 {
     QDesktopServices::openUrl(address);
 }

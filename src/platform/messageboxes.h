@@ -16,14 +16,14 @@ struct MessageBoxRequest
 };
 
 // Modal message boxes; show() returns once the user has answered.
-class Dialogs
+class MessageBoxes
 {
 public:
-    virtual ~Dialogs() = default;
+    virtual ~MessageBoxes() = default;
     virtual MessageAnswer show(const MessageBoxRequest &box) = 0;
 };
 
-class QtDialogs final : public Dialogs
+class QtMessageBoxes final : public MessageBoxes
 {
 public:
     MessageAnswer show(const MessageBoxRequest &box) override;
