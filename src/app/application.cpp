@@ -30,8 +30,8 @@ bool Application::startUp()
 {
     if (!m_platform.instanceGuard.takeRunLock()) {
         m_platform.messageBoxes.show({.text = QStringLiteral("Application is already running"),
-                                 .title = ApplicationTitle,
-                                 .icon = MessageIcon::Information});
+                                      .title = ApplicationTitle,
+                                      .icon = MessageIcon::Information});
         endProgram();
         return false;
     }

@@ -3,9 +3,9 @@
 
 #include "roundsequence.h"
 
-#include "widgets/palette.h"
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
+#include "widgets/palette.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 #include "resultwindow.h"
 
 #include "assets/catalogue.h"
-#include "widgets/palette.h"
 #include "widgets/builders.h"
+#include "widgets/palette.h"
 
 #include <QFrame>
 

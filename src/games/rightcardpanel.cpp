@@ -4,9 +4,9 @@
 #include "roundsequence.h"
 
 #include "assets/catalogue.h"
-#include "widgets/palette.h"
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
+#include "widgets/palette.h"
 
 #include <cmath>
 

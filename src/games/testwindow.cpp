@@ -8,8 +8,8 @@
 #include "outreach/banner.h"
 #include "outreach/brandinglabels.h"
 #include "outreach/linkmenus.h"
-#include "widgets/palette.h"
 #include "widgets/builders.h"
+#include "widgets/palette.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

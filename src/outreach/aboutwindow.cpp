@@ -4,9 +4,9 @@
 #include "webpages.h"
 
 #include "assets/catalogue.h"
+#include "widgets/builders.h"
 #include "widgets/palette.h"
 #include "widgets/titles.h"
-#include "widgets/builders.h"
 
 namespace {
 

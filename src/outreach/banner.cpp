@@ -3,8 +3,8 @@
 
 #include "webpages.h"
 
-#include "widgets/palette.h"
 #include "widgets/builders.h"
+#include "widgets/palette.h"
 
 QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &label,
                     WebPages &pages)

@@ -6,8 +6,8 @@
 
 #include "platform/clock.h"
 #include "platform/randomsource.h"
-#include "widgets/titles.h"
 #include "widgets/builders.h"
+#include "widgets/titles.h"
 
 #include <QCheckBox>
 

@@ -4,8 +4,8 @@
 #include "webpages.h"
 
 #include "platform/messageboxes.h"
-#include "widgets/titles.h"
 #include "widgets/builders.h"
+#include "widgets/titles.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,7 +32,9 @@ QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
 } // namespace
 
 ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &messageBoxes)
-    : QGroupBox(QStringLiteral("Refer A Friend"), parent), m_pages(pages), m_messageBoxes(messageBoxes)
+    : QGroupBox(QStringLiteral("Refer A Friend"), parent)
+    , m_pages(pages)
+    , m_messageBoxes(messageBoxes)
 {
     setObjectName("Frame2");
     placeTwips(this, {120, 3240, 7065, 1455});
@@ -132,8 +134,8 @@ bool ReferralPanel::eventFilter(QObject *watched, QEvent *event)
 void ReferralPanel::refuseSpace(QLineEdit *box)
 {
     m_messageBoxes.show({.text = QStringLiteral("Email Address Cannot Contain Space"),
-                    .title = ApplicationTitle,
-                    .icon = MessageIcon::Error});
+                         .title = ApplicationTitle,
+                         .icon = MessageIcon::Error});
     box->setFocus();
 }
 
@@ -147,7 +149,8 @@ void ReferralPanel::submit()
 {
     const ReferralEntries trimmed = trimmedEntries(entries());
     if (const std::optional<QString> problem = referralProblem(trimmed)) {
-        m_messageBoxes.show({.text = *problem, .title = ApplicationTitle, .icon = MessageIcon::Error});
+        m_messageBoxes.show(
+                {.text = *problem, .title = ApplicationTitle, .icon = MessageIcon::Error});
         return;
     }
     m_pages.openAddress(referralAddress(m_pages, trimmed));

@@ -32,7 +32,9 @@ QString siteBaseAddress()
     return QStringLiteral(QUORVEX_SITE_BASE_ADDRESS);
 }
 
-WebPages::WebPages(Browser &browser, const QString &siteBase) : m_browser(browser), m_siteBase(siteBase) { }
+WebPages::WebPages(Browser &browser, const QString &siteBase)
+    : m_browser(browser), m_siteBase(siteBase)
+{ }
 
 QString WebPages::pageAddress(PageKey key) const
 {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "browser.h"
 #include "clock.h"
-#include "messageboxes.h"
 #include "instanceguard.h"
+#include "messageboxes.h"
 #include "randomsource.h"
 #include "settingsbackend.h"
-#include "browser.h"
 #include "sleeper.h"
 
 // Everything the program asks of the operating system, injected so that tests can fake it.

@@ -41,9 +41,9 @@ void UpdateReminder::check()
         return;
 
     const MessageAnswer answer = m_messageBoxes.show({.text = Question,
-                                                 .title = ApplicationTitle,
-                                                 .icon = MessageIcon::Information,
-                                                 .buttons = MessageButtons::YesNo});
+                                                      .title = ApplicationTitle,
+                                                      .icon = MessageIcon::Information,
+                                                      .buttons = MessageButtons::YesNo});
     if (!m_store.writeSetting(ReminderDateEntry, formatReminderDate(today)))
         return;
     if (answer == MessageAnswer::Yes)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "classicwindow.h"
 
-#include "titles.h"
 #include "builders.h"
+#include "titles.h"
 
 #include <QCloseEvent>
 #include <QLayout>
