@@ -120,7 +120,7 @@ void TestAccessibility::cardPicturesNameTheirCard()
     f.app.back();
 
     // The highest draw deals the last card of each slot: 5, 11, ..., 47.
-    f.fake.random.fallback = 1.0 - 0x1.0p-53;
+    f.fake.random.fallback = JustBelowOne;
     f.app.openTestWindow(TestSlot::RightCard);
     window = f.app.testWindow();
     QCOMPARE(nameOf(window, "picCard0"), u"5 of clubs"_s);

@@ -257,10 +257,10 @@ void TestApplication::exitWindowLinks()
     f.fake.random.fallback = 0.0;
     ExitPromoWindow *exitWindow = f.openExitWindow();
     QCOMPARE(exitWindow->size(), QSize(741, 315));
-    QCOMPARE(exitWindow->findChild<QLabel *>("Label2")->text(), ExitPromoWindow::forumText(0));
+    QCOMPARE(exitWindow->findChild<QLabel *>("Label2")->text(), forumText(0));
     QCOMPARE(exitWindow->findChild<QLabel *>("lblExitPromoCaption")->text(), u"Quorvex v1.65"_s);
-    QCOMPARE(ExitPromoWindow::drawForumText(1.0 - 0x1.0p-53), 3);
-    QVERIFY(!ExitPromoWindow::forumText(1).endsWith(u'.'));
+    QCOMPARE(drawForumText(JustBelowOne), 3);
+    QVERIFY(!forumText(1).endsWith(u'.'));
 
     auto *check1 = exitWindow->findChild<QCheckBox *>("Check1");
     QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(10, 10));

@@ -2,6 +2,7 @@
 #include "fakes/fakeplatform.h"
 #include "fakes/modal.h"
 
+#include "assets/catalogue.h"
 #include "games/colorcardpanel.h"
 #include "games/rightcardpanel.h"
 #include "games/testwindow.h"
@@ -138,8 +139,7 @@ void TestTestWindow::colourGuess_data()
     QTest::newRow("red, 27 is right") << u"cmdRedCard"_s << 26.0 / 52 << true << QSize(75, 118);
     QTest::newRow("red, 26 is wrong") << u"cmdRedCard"_s << 25.5 / 52 << false << QSize(75, 112);
     QTest::newRow("black, 1 is right") << u"cmdBlackCard"_s << 0.0 << true << QSize(75, 119);
-    QTest::newRow("red, 52 is right")
-            << u"cmdRedCard"_s << 1.0 - 0x1.0p-53 << true << QSize(75, 120);
+    QTest::newRow("red, 52 is right") << u"cmdRedCard"_s << JustBelowOne << true << QSize(75, 120);
 }
 
 void TestTestWindow::colourGuess()
@@ -306,7 +306,7 @@ void TestTestWindow::rightCardGuess_data()
     QTest::addColumn<double>("r");
     QTest::addColumn<bool>("right");
     QTest::newRow("chosen place 0 clicked") << 0 << 0.0 << true;
-    QTest::newRow("chosen place 7 clicked") << 7 << 1.0 - 0x1.0p-53 << true;
+    QTest::newRow("chosen place 7 clicked") << 7 << JustBelowOne << true;
     QTest::newRow("other place clicked") << 3 << 0.5 << false;
 }
 
@@ -342,7 +342,7 @@ void TestTestWindow::refreshDealsOnly()
     auto *result = f.child<QLabel>("picTenCardResult");
     const QString shown = result->accessibleName();
 
-    f.fake.random.fallback = 1.0 - 0x1.0p-53;
+    f.fake.random.fallback = JustBelowOne;
     f.child<QPushButton>("cmdRefresh")->click();
     QCOMPARE(f.window->rightCardPanel()->dealtCards(), (DealtCards{5, 11, 17, 23, 29, 35, 41, 47}));
     QCOMPARE(f.child("picCard7")->accessibleName(), u"8 of spades"_s);
@@ -352,7 +352,7 @@ void TestTestWindow::refreshDealsOnly()
     QCOMPARE(f.child<QLabel>("lblScore")->text(), u"Correct"_s);
 
     // The next guess is judged against the new eight cards: place 7 now holds 47.
-    f.fake.random.script = {1.0 - 0x1.0p-53};
+    f.fake.random.script = {JustBelowOne};
     f.guess([&] { f.clickCard("picCard7"); });
     QCOMPARE(f.scores.score(TestSlot::RightCard).correct, 2);
     QCOMPARE(result->accessibleName(), u"8 of spades"_s);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "marquee.h"
 
+#include "games/rules.h"
 #include "platform/randomsource.h"
-
-#include <cmath>
 
 namespace {
 
@@ -11,11 +10,6 @@ namespace {
 constexpr int StartGapTwips = 120;
 
 } // namespace
-
-int drawColourComponent(double r)
-{
-    return int(std::floor(r * 255)) + 1;
-}
 
 Marquee::Marquee(int lineWidthTwips, int areaWidthTwips)
     : m_lineWidth(lineWidthTwips), m_areaWidth(areaWidthTwips), m_left(startLeft())
@@ -28,9 +22,9 @@ int Marquee::startLeft() const
 
 QColor Marquee::tick(RandomSource &random)
 {
-    const int red = drawColourComponent(random.next());
-    const int green = drawColourComponent(random.next());
-    const int blue = drawColourComponent(random.next());
+    const int red = drawColorComponent(random.next());
+    const int green = drawColorComponent(random.next());
+    const int blue = drawColorComponent(random.next());
     m_left = m_left < m_areaWidth ? m_left + StepTwips : startLeft();
     return {red, green, blue};
 }

@@ -25,6 +25,3 @@ private:
     int m_areaWidth;
     int m_left;
 };
-
-// floor(r x 255 + 1): a colour component 1..255, never 0.
-int drawColourComponent(double r);

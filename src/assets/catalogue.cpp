@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int CardsPerSuit = 13;
-constexpr int LastBlackCard = 26;
 
 using SuitOrder = std::array<const char *, 4>;
 using RankOrder = std::array<const char *, CardsPerSuit>;
@@ -66,11 +65,6 @@ QString cardName(Catalogue catalogue, int number)
         rankName = TencardRanks.at(rank);
     }
     return QString::fromLatin1(rankName) + " of " + QString::fromLatin1(suitName);
-}
-
-CardColour cardColour(int number)
-{
-    return number <= LastBlackCard ? CardColour::Black : CardColour::Red;
 }
 
 QPixmap crystalBallPicture()

@@ -19,11 +19,6 @@ QPixmap cardPicture(Catalogue catalogue, int number);
 // "Queen of hearts": what a picture shows, for screen readers and for checking the orders.
 QString cardName(Catalogue catalogue, int number);
 
-enum class CardColour { Black, Red };
-
-// The colour game's only colour rule, read from the IMGCards number, never from the picture.
-CardColour cardColour(int number);
-
 QPixmap crystalBallPicture();
 QIcon appIcon();
 QPixmap appIconPicture();

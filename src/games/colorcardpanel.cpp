@@ -3,11 +3,11 @@
 
 #include "roundsequence.h"
 
+#include "assets/catalogue.h"
+
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
 #include "widgets/palette.h"
-
-#include <cmath>
 
 namespace {
 
@@ -23,18 +23,6 @@ QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &re
 }
 
 } // namespace
-
-int drawColourCard(double r)
-{
-    // floor(r x 52) + 1 is floor(r x 52 + 1) without the rounding of the addition, which can
-    // carry r just below 1 past the top.
-    return int(std::floor(r * LastPicture)) + FirstPicture;
-}
-
-bool isRightColour(CardColour guess, int drawnCard)
-{
-    return cardColour(drawnCard) == guess;
-}
 
 ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
     : QWidget(parent), m_round(round), m_random(random)
@@ -70,9 +58,9 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 void ColorCardPanel::guess(CardColour colour)
 {
     m_round.play(TestSlot::ColorCard, [this, colour] {
-        const int drawnCard = drawColourCard(m_random.next());
+        const int drawnCard = drawColorCard(m_random.next());
         showPicture(m_picDeckOfCards, cardPicture(Catalogue::IMGCards, drawnCard));
         m_picDeckOfCards->setAccessibleName(cardName(Catalogue::IMGCards, drawnCard));
-        return isRightColour(colour, drawnCard);
+        return isRightColor(colour, drawnCard);
     });
 }

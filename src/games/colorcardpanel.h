@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "assets/catalogue.h"
+#include "rules.h"
 
 #include <QWidget>
 
 class QLabel;
 class RandomSource;
 class RoundSequence;
-
-// floor(r x 52 + 1): an IMGCards number 1..52.
-int drawColourCard(double r);
-bool isRightColour(CardColour guess, int drawnCard);
 
 // fraPicKCards, Pick The Right Color Card: guess black or red, then a card is drawn from the
 // full pack.

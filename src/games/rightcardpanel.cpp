@@ -8,8 +8,6 @@
 #include "widgets/builders.h"
 #include "widgets/palette.h"
 
-#include <cmath>
-
 namespace {
 
 const QColor DarkBlue{4, 13, 89};
@@ -27,23 +25,6 @@ void showCard(QLabel *box, int number)
 }
 
 } // namespace
-
-DealtCards dealCards(RandomSource &random)
-{
-    DealtCards cards{};
-    for (int k = 0; k < CardPlaces; ++k) {
-        const int choices = SlotHigh[k] - SlotLow[k] + 1;
-        // Adding SlotLow after the floor: added before it, r just below 1 can round up into
-        // the next place's range.
-        cards[k] = qint16(int(std::floor(choices * random.next())) + SlotLow[k]);
-    }
-    return cards;
-}
-
-int chooseCardPlace(double r)
-{
-    return int(std::floor(r * CardPlaces));
-}
 
 RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
     : QWidget(parent), m_round(round), m_random(random)

@@ -81,12 +81,12 @@ QGroupBox *makeFamilyPanel(QWidget *window, WebPages &pages)
 
 } // namespace
 
-int ExitPromoWindow::drawForumText(double r)
+int drawForumText(double r)
 {
     return int(std::floor(r * int(ForumTexts.size())));
 }
 
-QString ExitPromoWindow::forumText(int draw)
+QString forumText(int draw)
 {
     return ForumTexts.at(draw);
 }

@@ -18,6 +18,10 @@ struct ExitPromoServices
     QIcon icon; // the start object's IMGIcon
 };
 
+// floor(r x 4): which of the four forum texts the exit window shows, drawn when it loads.
+int drawForumText(double r);
+QString forumText(int draw);
+
 // frmExitPromo: the last window of every run, above all others; closing it ends the program.
 class ExitPromoWindow : public ClassicWindow
 {
@@ -26,10 +30,6 @@ public:
     explicit ExitPromoWindow(const ExitPromoServices &services);
 
     ReferralPanel *referralPanel() const { return m_referral; }
-
-    // floor(r x 4): which of the four forum texts is shown.
-    static int drawForumText(double r);
-    static QString forumText(int draw);
 
 private:
     ReferralPanel *m_referral;

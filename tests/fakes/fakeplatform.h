@@ -83,6 +83,9 @@ public:
     quint64 seed = 42;
 };
 
+// The largest double below 1: the top value of r.
+constexpr double JustBelowOne = 1.0 - 0x1.0p-53;
+
 // Plays back scripted values of r; once the script is used up it returns the fallback.
 class ScriptedRandom final : public RandomSource
 {

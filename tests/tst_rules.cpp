@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "fakes/fakeplatform.h"
+
+#include "assets/catalogue.h"
+#include "games/rules.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+
+class TestRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colourDraw_data();
+    void colourDraw();
+    void colourVerdict_data();
+    void colourVerdict();
+
+    void dealStaysInSlotRanges();
+    void dealBoundaries();
+    void chooseCardPlace_data();
+    void chooseCardPlace();
+
+    void welcomeLineColorComponent();
+
+    void realSourceStaysBelowOne();
+};
+
+void TestRules::colourDraw_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("card");
+    QTest::newRow("r = 0 gives 1") << 0.0 << 1;
+    QTest::newRow("r just below 1 gives 52") << JustBelowOne << 52;
+    QTest::newRow("last black") << 25.999 / 52 << 26;
+    QTest::newRow("first red") << 26.0 / 52 << 27;
+}
+
+void TestRules::colourDraw()
+{
+    QFETCH(double, r);
+    QFETCH(int, card);
+    QCOMPARE(drawColorCard(r), card);
+}
+
+void TestRules::colourVerdict_data()
+{
+    QTest::addColumn<CardColour>("guess");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("26 black is right") << CardColour::Black << 26 << true;
+    QTest::newRow("27 black is wrong") << CardColour::Black << 27 << false;
+    QTest::newRow("27 red is right") << CardColour::Red << 27 << true;
+    QTest::newRow("26 red is wrong") << CardColour::Red << 26 << false;
+    QTest::newRow("1 black is right") << CardColour::Black << 1 << true;
+    QTest::newRow("52 red is right") << CardColour::Red << 52 << true;
+}
+
+void TestRules::colourVerdict()
+{
+    QFETCH(CardColour, guess);
+    QFETCH(int, card);
+    QFETCH(bool, right);
+    QCOMPARE(isRightColor(guess, card), right);
+}
+
+void TestRules::dealStaysInSlotRanges()
+{
+    QtRandomSource random;
+    random.reseed(7);
+    QSet<int> seen;
+    for (int deal = 0; deal < 2000; ++deal) {
+        const DealtCards cards = dealCards(random);
+        QCOMPARE(QSet<qint16>(cards.begin(), cards.end()).size(), CardPlaces);
+        for (int k = 0; k < CardPlaces; ++k) {
+            QVERIFY(cards[k] >= SlotLow[k] && cards[k] <= SlotHigh[k]);
+            seen.insert(cards[k]);
+        }
+    }
+    // Every number 1..47 turns up; 48..52 never do.
+    QCOMPARE(seen.size(), 47);
+}
+
+void TestRules::dealBoundaries()
+{
+    ScriptedRandom lowest;
+    lowest.fallback = 0.0;
+    QCOMPARE(dealCards(lowest), (DealtCards{1, 6, 12, 18, 24, 30, 36, 42}));
+    ScriptedRandom highest;
+    highest.fallback = JustBelowOne;
+    QCOMPARE(dealCards(highest), (DealtCards{5, 11, 17, 23, 29, 35, 41, 47}));
+    QCOMPARE(highest.draws, CardPlaces);
+}
+
+void TestRules::chooseCardPlace_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("place");
+    QTest::newRow("r = 0 gives place 0") << 0.0 << 0;
+    QTest::newRow("r just below 1 gives place 7") << JustBelowOne << 7;
+    QTest::newRow("r = 1/8 gives place 1") << 0.125 << 1;
+}
+
+void TestRules::chooseCardPlace()
+{
+    QFETCH(double, r);
+    QFETCH(int, place);
+    QCOMPARE(::chooseCardPlace(r), place);
+}
+
+void TestRules::welcomeLineColorComponent()
+{
+    QCOMPARE(drawColorComponent(0.0), 1);
+    QCOMPARE(drawColorComponent(JustBelowOne), 255);
+}
+
+void TestRules::realSourceStaysBelowOne()
+{
+    QtRandomSource random;
+    random.reseed(1);
+    int counts[LastPicture + 1] = {};
+    constexpr int Draws = 52 * 2000;
+    for (int i = 0; i < Draws; ++i) {
+        const double r = random.next();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        ++counts[drawColorCard(r)];
+    }
+    QCOMPARE(counts[0], 0);
+    // Each card near its share of 2000 draws.
+    for (int card = FirstPicture; card <= LastPicture; ++card)
+        QVERIFY2(std::abs(counts[card] - 2000) < 250, qPrintable(QString::number(card)));
+}
+
+QTEST_GUILESS_MAIN(TestRules)
+#include "tst_rules.moc"
