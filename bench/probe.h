@@ -11,6 +11,7 @@ class QWidget;
 // right after the first paint pass over it has finished.
 class FirstPaintProbe : public QObject
 {
+    Q_OBJECT
 public:
     FirstPaintProbe(QWidget *window, std::function<void()> painted);
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -88,6 +88,7 @@ void measureTestStarts(Application &app, int count)
 // Presses "TRY AGAIN" as soon as the result window has been painted, noting when.
 class ResultWatcher : public QObject
 {
+    Q_OBJECT
 public:
     ResultWatcher() { qApp->installEventFilter(this); }
     qint64 painted = 0;
@@ -121,6 +122,7 @@ void measureGuesses(Application &app, int count)
 // Sums what each welcome-line tick has repainted of the main window.
 class RepaintMeter : public QObject
 {
+    Q_OBJECT
 public:
     explicit RepaintMeter(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -232,3 +234,5 @@ int main(int argc, char *argv[])
     // Straight out: the exit window and the end of the run are not measured.
     std::_Exit(0);
 }
+
+#include "quorvex_bench.moc"

@@ -134,9 +134,9 @@ void TestAccessibility::coveredPanelIsOutOfReach()
     for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard, TestSlot::ColorCard}) {
         f.app.openTestWindow(test);
         TestWindow *window = f.app.testWindow();
-        const bool colourTest = test == TestSlot::ColorCard;
-        QCOMPARE(window->findChild<QWidget *>(u"cmdBlackCard"_s)->isVisible(), colourTest);
-        QCOMPARE(window->findChild<QWidget *>(u"cmdRefresh"_s)->isVisible(), !colourTest);
+        const bool colorTest = test == TestSlot::ColorCard;
+        QCOMPARE(window->findChild<QWidget *>(u"cmdBlackCard"_s)->isVisible(), colorTest);
+        QCOMPARE(window->findChild<QWidget *>(u"cmdRefresh"_s)->isVisible(), !colorTest);
         f.app.back();
     }
 }

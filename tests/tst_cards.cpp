@@ -60,7 +60,7 @@ void verifyPicture(const QPixmap &picture, QSize logicalSize)
 
 void TestCards::pictureSizes()
 {
-    // Colour game faces are 75 wide; their height follows the suit.
+    // Color game faces are 75 wide; their height follows the suit.
     const int heights[] = {119, 112, 118, 120};
     for (int number = FirstPicture; number <= LastPicture; ++number) {
         verifyPicture(cardPicture(Catalogue::IMGCards, number),

@@ -15,7 +15,7 @@ const QColor Black{0x00, 0x00, 0x00};
 constexpr QSize ButtonSize{84, 31};
 
 // A picture of the button in logical pixels; at a higher pixel ratio every logical pixel is
-// checked to be one flat colour, so edges stay crisp.
+// checked to be one flat color, so edges stay crisp.
 struct Picture
 {
     QImage image;
@@ -28,22 +28,22 @@ struct Picture
     QColor at(int x, int y) const
     {
         const int left = int(x * ratio), top = int(y * ratio);
-        const QColor colour = image.pixelColor(left, top);
+        const QColor color = image.pixelColor(left, top);
         for (int dy = 0; dy < int(ratio); ++dy) {
             for (int dx = 0; dx < int(ratio); ++dx) {
-                if (image.pixelColor(left + dx, top + dy) != colour)
-                    return QColor(); // blurred: matches no colour
+                if (image.pixelColor(left + dx, top + dy) != color)
+                    return QColor(); // blurred: matches no color
             }
         }
-        return colour;
+        return color;
     }
     // The first column from `from` on in row y whose pixel is (or, unless `is`, is not) this
-    // colour; -1 when there is none.
-    int firstColumn(const QColor &colour, int y, int from = 0, bool is = true) const
+    // color; -1 when there is none.
+    int firstColumn(const QColor &color, int y, int from = 0, bool is = true) const
     {
         const int width = int(image.width() / ratio);
         for (int x = from; x < width; ++x) {
-            if ((image.pixelColor(int(x * ratio), int(y * ratio)) == colour) == is)
+            if ((image.pixelColor(int(x * ratio), int(y * ratio)) == color) == is)
                 return x;
         }
         return -1;
@@ -67,11 +67,11 @@ void TestClassicButton::faces_data()
 {
     QTest::addColumn<QColor>("face");
     QTest::addColumn<bool>("raised");
-    QTest::newRow("grey command button") << Colours::ButtonGrey << true;
-    QTest::newRow("colour test button") << QColor(0xFF, 0x80, 0x80) << true;
+    QTest::newRow("grey command button") << Colors::ButtonGrey << true;
+    QTest::newRow("color test button") << QColor(0xFF, 0x80, 0x80) << true;
     QTest::newRow("card test button") << QColor(0x80, 0x80, 0xFF) << true;
-    QTest::newRow("black card face") << Colours::Black << false;
-    QTest::newRow("red card face") << Colours::Red << false;
+    QTest::newRow("black card face") << Black << false;
+    QTest::newRow("red card face") << Colors::SignalRed << false;
 }
 
 void TestClassicButton::faces()
@@ -84,7 +84,7 @@ void TestClassicButton::faces()
     button.resize(ButtonSize);
     const Picture picture(&button);
     const int right = ButtonSize.width() - 1, bottom = ButtonSize.height() - 1;
-    // Above and beside the caption the face is exactly its colour.
+    // Above and beside the caption the face is exactly its color.
     QCOMPARE(picture.at(right / 2, 3), face);
     QCOMPARE(picture.at(3, bottom / 2), face);
     if (raised) {
@@ -106,7 +106,7 @@ void TestClassicButton::faces()
 
 void TestClassicButton::pressedSinksAndMovesTheCaption()
 {
-    ClassicButton button(u"I"_s, Colours::ButtonGrey, ClassicButton::Edges::Raised, nullptr);
+    ClassicButton button(u"I"_s, Colors::ButtonGrey, ClassicButton::Edges::Raised, nullptr);
     button.resize(ButtonSize);
     const int middle = ButtonSize.height() / 2;
     const Picture up(&button);
@@ -117,7 +117,7 @@ void TestClassicButton::pressedSinksAndMovesTheCaption()
     QCOMPARE(down.at(ButtonSize.width() - 1, ButtonSize.height() - 1), Black);
     QCOMPARE(down.at(ButtonSize.width() - 2, ButtonSize.height() - 2), Shadow);
     // The caption's left edge: the first pixel past the edges that is not face.
-    const QColor &face = Colours::ButtonGrey;
+    const QColor &face = Colors::ButtonGrey;
     const int captionUp = up.firstColumn(face, middle, 3, false);
     QVERIFY(captionUp > 3);
     QCOMPARE(down.firstColumn(face, middle + 1, 3, false), captionUp + 1);
@@ -127,9 +127,9 @@ void TestClassicButton::focusRectangleShowsOnEveryFace_data()
 {
     QTest::addColumn<QColor>("face");
     QTest::addColumn<QColor>("dots");
-    QTest::newRow("grey") << Colours::ButtonGrey << Black;
-    QTest::newRow("black card") << Colours::Black << White;
-    QTest::newRow("red card") << Colours::Red << White;
+    QTest::newRow("grey") << Colors::ButtonGrey << Black;
+    QTest::newRow("black card") << Black << White;
+    QTest::newRow("red card") << Colors::SignalRed << White;
 }
 
 void TestClassicButton::focusRectangleShowsOnEveryFace()

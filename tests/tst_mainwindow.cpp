@@ -53,10 +53,10 @@ private slots:
     void cleanup();
 
     void layout();
-    void welcomeLineScrollsAndRecolours();
+    void welcomeLineScrollsAndRecolors();
     void hoverText();
     void scoreToggle();
-    void enterStartsColourTest();
+    void enterStartsColorTest();
     void links_data();
     void links();
     void brandingDraw_data();
@@ -91,7 +91,7 @@ void TestMainWindow::layout()
     QCOMPARE(window->focusWidget(), f.child("cmdPickCards"));
 }
 
-void TestMainWindow::welcomeLineScrollsAndRecolours()
+void TestMainWindow::welcomeLineScrollsAndRecolors()
 {
     MainFixture f;
     f.fake.random.script = {0.0, 0.5, 0.999999};
@@ -171,7 +171,7 @@ void TestMainWindow::scoreToggle()
     QVERIFY(txtScore->toPlainText().startsWith(u"Pick The Right Color Card"_s));
 }
 
-void TestMainWindow::enterStartsColourTest()
+void TestMainWindow::enterStartsColorTest()
 {
     MainFixture f;
     MainWindow *window = f.open();

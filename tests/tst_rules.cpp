@@ -13,10 +13,10 @@ class TestRules : public QObject
 {
     Q_OBJECT
 private slots:
-    void colourDraw_data();
-    void colourDraw();
-    void colourVerdict_data();
-    void colourVerdict();
+    void colorDraw_data();
+    void colorDraw();
+    void colorVerdict_data();
+    void colorVerdict();
 
     void dealStaysInSlotRanges();
     void dealBoundaries();
@@ -28,7 +28,7 @@ private slots:
     void realSourceStaysBelowOne();
 };
 
-void TestRules::colourDraw_data()
+void TestRules::colorDraw_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("card");
@@ -38,14 +38,14 @@ void TestRules::colourDraw_data()
     QTest::newRow("first red") << 26.0 / 52 << 27;
 }
 
-void TestRules::colourDraw()
+void TestRules::colorDraw()
 {
     QFETCH(double, r);
     QFETCH(int, card);
     QCOMPARE(drawColorCard(r), card);
 }
 
-void TestRules::colourVerdict_data()
+void TestRules::colorVerdict_data()
 {
     QTest::addColumn<CardColour>("guess");
     QTest::addColumn<int>("card");
@@ -58,7 +58,7 @@ void TestRules::colourVerdict_data()
     QTest::newRow("52 red is right") << CardColour::Red << 52 << true;
 }
 
-void TestRules::colourVerdict()
+void TestRules::colorVerdict()
 {
     QFETCH(CardColour, guess);
     QFETCH(int, card);

@@ -39,6 +39,7 @@ qint64 residentBytes()
 // Presses "TRY AGAIN" on every result window as soon as it is shown.
 class ResultCloser : public QObject
 {
+    Q_OBJECT
 public:
     ResultCloser() { qApp->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override

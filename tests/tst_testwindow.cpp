@@ -24,7 +24,7 @@ const QString WrongMessage = u"Incorrect: Don't lose hope! Relax, take a deep br
 struct Verdict
 {
     QString message;
-    QColor colour;
+    QColor color;
     bool waitPanelHidden = false;
     QString verdictLabel;
 };
@@ -43,9 +43,7 @@ struct TestFixture
         window = std::make_unique<TestWindow>(
                 TestWindowServices{scores, fake.random, fake.sleeper, pages});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (test == TestSlot::RightCard)
-            window->dealCards();
-        window->bringToFront(test);
+        window->prepareTest(test);
         window->show();
         return window.get();
     }
@@ -63,7 +61,7 @@ struct TestFixture
         onNextModal([&](QWidget *result) {
             auto *label = result->findChild<QLabel *>("lblResult");
             verdict.message = label->text();
-            verdict.colour = label->palette().color(QPalette::WindowText);
+            verdict.color = label->palette().color(QPalette::WindowText);
             verdict.waitPanelHidden = !child("picMessage")->isVisible();
             verdict.verdictLabel = child<QLabel>("lblScore")->text();
             clickButton(result, "cmdTry");
@@ -87,8 +85,8 @@ private slots:
     void cleanup();
 
     void layout();
-    void colourGuess_data();
-    void colourGuess();
+    void colorGuess_data();
+    void colorGuess();
     void waitPanelIsUpBeforeThePause();
     void countsStayAtTheTop();
     void secondClickDuringGuessIsIgnored();
@@ -127,7 +125,7 @@ void TestTestWindow::layout()
     QVERIFY(QFontMetrics(hint->font()).horizontalAdvance(hint->text()) <= hint->width());
 }
 
-void TestTestWindow::colourGuess_data()
+void TestTestWindow::colorGuess_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<double>("r");
@@ -142,7 +140,7 @@ void TestTestWindow::colourGuess_data()
     QTest::newRow("red, 52 is right") << u"cmdRedCard"_s << JustBelowOne << true << QSize(75, 120);
 }
 
-void TestTestWindow::colourGuess()
+void TestTestWindow::colorGuess()
 {
     QFETCH(QString, face);
     QFETCH(double, r);
@@ -156,7 +154,7 @@ void TestTestWindow::colourGuess()
     const Verdict verdict =
             f.guess([&] { f.child<QPushButton>(face.toLatin1().constData())->click(); });
     QCOMPARE(verdict.message, right ? RightMessage : WrongMessage);
-    QCOMPARE(verdict.colour, right ? QColor(0, 128, 0) : QColor(128, 0, 0));
+    QCOMPARE(verdict.color, right ? QColor(0, 128, 0) : QColor(128, 0, 0));
     QCOMPARE(verdict.verdictLabel, right ? u"Correct"_s : u"Incorrect"_s);
     QVERIFY(verdict.waitPanelHidden);
     QCOMPARE(f.fake.sleeper.pauses, QList<std::chrono::milliseconds>{1500ms});

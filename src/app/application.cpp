@@ -55,9 +55,9 @@ void Application::openTestWindow(TestSlot test)
     m_test = new TestWindow({m_scores, m_platform.random, m_platform.sleeper, m_pages});
     connect(m_test, &TestWindow::backRequested, this, &Application::back);
     connect(m_test, &ClassicWindow::closed, this, &Application::closeToExitWindow);
-    if (test == TestSlot::RightCard)
-        m_test->dealCards();
-    m_test->bringToFront(test);
+    // Dealt before the main window closes: its close brings up the exit window, which
+    // reseeds the generator.
+    m_test->prepareTest(test);
     if (m_main)
         m_main->close();
     hideExitWindow();

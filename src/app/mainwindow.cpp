@@ -26,8 +26,6 @@ constexpr auto TickInterval = std::chrono::milliseconds(100);
 
 const QString ScoreCaption = QStringLiteral("Score");
 const QString OkCaption = QStringLiteral("Ok");
-const QColor ScoreBox{0xFF, 0xE0, 0xC0};
-const QColor ScoreText{0x40, 0x00, 0x00};
 
 QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &rect,
                             const QString &caption, const QColor &face)
@@ -58,7 +56,7 @@ MainWindow::MainWindow(const MainWindowServices &services)
     QWidget *frame2 =
             makeBanner(client, {120, 120, 8895, 615}, {120, 120, 8625, 585}, services.pages);
 
-    QWidget *frame5 = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colours::Peach);
+    QWidget *frame5 = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colors::PanelPeach);
     QPushButton *cmdExit =
             makeGreyButton(frame5, "cmdExit", {7440, 320, 1260, 465}, QStringLiteral("&Exit"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -90,11 +88,11 @@ MainWindow::~MainWindow() = default;
 
 QWidget *MainWindow::buildPlayArea(QWidget *client)
 {
-    QWidget *fraMain = makePanel(client, "fraMain", PlayArea, Colours::Peach);
+    QWidget *fraMain = makePanel(client, "fraMain", PlayArea, Colors::PanelPeach);
 
     m_cmdRightCard =
             makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215},
-                           QStringLiteral("Pick The Right Card"), QColor(0x80, 0x80, 0xFF));
+                           QStringLiteral("Pick The Right Card"), Colors::CardTestButton);
     connect(m_cmdRightCard, &QPushButton::clicked, this,
             [this] { emit testRequested(TestSlot::RightCard); });
 
@@ -103,12 +101,12 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
                              .rect = {360, 3780, 8175, 615},
                              .caption = ScoreCaption,
                              .font = verdana(9, Weight::Bold),
-                             .face = Colours::ButtonGrey});
+                             .face = Colors::ButtonGrey});
     connect(m_cmdScore, &QPushButton::clicked, this, &MainWindow::toggleScoreView);
 
     m_cmdPickCards =
             makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215},
-                           QStringLiteral("Pick The Right Color Card"), QColor(0xFF, 0x80, 0x80));
+                           QStringLiteral("Pick The Right Color Card"), Colors::ColorTestButton);
     connect(m_cmdPickCards, &QPushButton::clicked, this,
             [this] { emit testRequested(TestSlot::ColorCard); });
 
@@ -116,7 +114,7 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     m_fraScore->setObjectName("fraScore");
     placeTwips(m_fraScore, {360, 1710, 8175, 1935});
     m_fraScore->setFont(verdana(9.75, Weight::Bold));
-    setBackground(m_fraScore, Colours::Peach);
+    setBackground(m_fraScore, Colors::PanelPeach);
     m_fraScore->hide();
     m_txtScore = new QTextEdit(m_fraScore);
     m_txtScore->setObjectName("txtScore");
@@ -124,15 +122,15 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     m_txtScore->setAcceptRichText(false);
     m_txtScore->setTabChangesFocus(true);
     m_txtScore->setFont(verdana(9.75, Weight::Bold));
-    setBackground(m_txtScore, ScoreBox);
-    setTextColour(m_txtScore, ScoreText);
+    setBackground(m_txtScore, Colors::VerdictPeach);
+    setTextColor(m_txtScore, Colors::MaroonText);
 
     QLabel *label3 = makeLabel(fraMain,
                                {.name = "Label3",
                                 .rect = {2640, 1680, 0, 0},
                                 .text = QStringLiteral("Click On One option and get started! "),
                                 .font = verdana(9.75, Weight::Bold),
-                                .colour = Colours::Blue,
+                                .color = Colors::InviteBlue,
                                 .sizing = Sizing::ToText});
 
     QLabel *label2 = makeLabel(
@@ -148,7 +146,7 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
              .alignment = Qt::AlignHCenter | Qt::AlignTop,
              .wordWrap = true});
 
-    // Moves and changes colour ten times a second: its text is laid out only once.
+    // Moves and changes color ten times a second: its text is laid out only once.
     m_lblWelCome = makeStaticTextLabel(fraMain,
                                        {.name = "lblWelCome",
                                         .rect = WelcomeLine,
@@ -156,7 +154,7 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
                                                 "Wel Come To Quorvex. This Will help You to "
                                                 "Improve Your Psychic Abilities"),
                                         .font = verdana(8.25, Weight::Bold),
-                                        .colour = Colours::Red,
+                                        .color = Colors::SignalRed,
                                         .alignment = Qt::AlignHCenter | Qt::AlignTop,
                                         .wordWrap = true,
                                         .background = Qt::black});
@@ -165,7 +163,7 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
                              {.name = "lblCaption",
                               .rect = {3960, 3430, 0, 0},
                               .font = verdana(9, Weight::Bold),
-                              .colour = Colours::Blue,
+                              .color = Colors::InviteBlue,
                               .sizing = Sizing::ToText});
 
     QLabel *label1 = makeLabel(fraMain,
@@ -191,9 +189,9 @@ void MainWindow::buildMenus(WebPages &pages)
 
 void MainWindow::advanceWelcomeLine()
 {
-    const QColor colour = m_marquee.tick(m_random);
+    const QColor color = m_marquee.tick(m_random);
     moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.top);
-    setTextColour(m_lblWelCome, colour);
+    setTextColor(m_lblWelCome, color);
 }
 
 void MainWindow::toggleScoreView()

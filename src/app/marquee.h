@@ -15,7 +15,7 @@ public:
     Marquee(int lineWidthTwips, int areaWidthTwips);
 
     int left() const { return m_left; }
-    // Moves one step, or back to the start once past the area, and draws the next colour.
+    // Moves one step, or back to the start once past the area, and draws the next color.
     QColor tick(RandomSource &random);
 
 private:

@@ -29,7 +29,7 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 {
     setObjectName("fraPicKCards");
     placeTwips(this, {120, 960, 9015, 5295});
-    setBackground(this, Colours::Peach);
+    setBackground(this, Colors::PanelPeach);
 
     QLabel *label1 =
             makeLabel(this,
@@ -42,9 +42,9 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
                        .wordWrap = true});
     QPushButton *cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175},
-                                             Colours::Black, tr("Black card"));
+                                             Qt::black, tr("Black card"));
     QPushButton *cmdRedCard = makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175},
-                                           Colours::Red, tr("Red card"));
+                                           Colors::SignalRed, tr("Red card"));
     m_picDeckOfCards = makePicture(this, "picDeckOfCards", {7200, 240, 1500, 2010});
     showPicture(m_picDeckOfCards, crystalBallPicture());
     m_picDeckOfCards->setAccessibleName(tr("Crystal ball"));
@@ -55,12 +55,12 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     connect(cmdRedCard, &QPushButton::clicked, this, [this] { guess(CardColour::Red); });
 }
 
-void ColorCardPanel::guess(CardColour colour)
+void ColorCardPanel::guess(CardColour color)
 {
-    m_round.play(TestSlot::ColorCard, [this, colour] {
+    m_round.play(TestSlot::ColorCard, [this, color] {
         const int drawnCard = drawColorCard(m_random.next());
         showPicture(m_picDeckOfCards, cardPicture(Catalogue::IMGCards, drawnCard));
         m_picDeckOfCards->setAccessibleName(cardName(Catalogue::IMGCards, drawnCard));
-        return isRightColor(colour, drawnCard);
+        return isRightColor(color, drawnCard);
     });
 }

@@ -17,11 +17,8 @@ class ColorCardPanel : public QWidget
 public:
     ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random);
 
-    // picDeckOfCards: the crystal ball until the first guess, then the latest card drawn.
-    QLabel *deckPicture() const { return m_picDeckOfCards; }
-
 private:
-    void guess(CardColour colour);
+    void guess(CardColour color);
 
     RoundSequence &m_round;
     RandomSource &m_random;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr TwipsSize ClientArea{4695, 1695};
-const QColor Peach{0xFF, 0xE0, 0xC0};
 
 } // namespace
 
@@ -26,7 +25,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
     picResult->setObjectName("picResult");
     picResult->setFrameShape(QFrame::Box);
     placeTwips(picResult, {0, 0, 4695, 1700});
-    setBackground(picResult, Peach);
+    setBackground(picResult, Colors::VerdictPeach);
 
     m_lblResult = makeLabel(picResult,
                             {.name = "lblResult",
@@ -41,15 +40,15 @@ ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
                                       .rect = {1080, 1080, 2535, 495},
                                       .caption = QStringLiteral("TRY AGAIN"),
                                       .font = verdana(9.75, Weight::Bold),
-                                      .face = Colours::ButtonGrey});
+                                      .face = Colors::ButtonGrey});
     connect(cmdTry, &QPushButton::clicked, this, &QDialog::accept);
     cmdTry->setFocus();
 }
 
-void ResultWindow::setResultMessage(const QString &message, const QColor &colour)
+void ResultWindow::setResultMessage(const QString &message, const QColor &color)
 {
     m_lblResult->setText(message);
-    setTextColour(m_lblResult, colour);
+    setTextColor(m_lblResult, color);
 }
 
 void ResultWindow::showResultModal()

@@ -12,7 +12,7 @@ class ResultWindow : public QDialog
 public:
     explicit ResultWindow(QWidget *parent = nullptr);
 
-    void setResultMessage(const QString &message, const QColor &colour);
+    void setResultMessage(const QString &message, const QColor &color);
     // Returns once the window has been closed.
     void showResultModal();
     // Only "TRY AGAIN" ends a verdict: Esc and a close request from the window manager, which

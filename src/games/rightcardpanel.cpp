@@ -10,7 +10,6 @@
 
 namespace {
 
-const QColor DarkBlue{4, 13, 89};
 
 // Two rows of four, places 0..3 on top.
 constexpr std::array<int, 4> CardColumns{1920, 3120, 4320, 5520};
@@ -31,7 +30,7 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 {
     setObjectName("fraTenRightCard");
     placeTwips(this, {120, 960, 9015, 5295});
-    setBackground(this, Colours::Peach);
+    setBackground(this, Colors::PanelPeach);
 
     QLabel *label2 = makeLabel(this,
                                {.name = "Label2",
@@ -48,7 +47,7 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                        .rect = {1920, 1680, 4755, 210},
                        .text = QStringLiteral("Click on Refresh to Change the Displayed Cards."),
                        .font = verdana(9, Weight::Bold),
-                       .colour = DarkBlue});
+                       .color = Colors::HintBlue});
     keepOnOneLine(label3);
 
     for (int k = 0; k < CardPlaces; ++k) {

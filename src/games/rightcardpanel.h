@@ -22,8 +22,6 @@ public:
     // Lays out eight new cards; the result picture, the verdict and the counts stay as they are.
     void deal();
     const DealtCards &dealtCards() const { return m_dealtCards; }
-    // picTenCardResult: the crystal ball until the first guess, then the latest chosen card.
-    QLabel *resultPicture() const { return m_picTenCardResult; }
 
 private:
     void guess(int place);

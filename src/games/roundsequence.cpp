@@ -5,6 +5,7 @@
 
 #include "platform/inputdrain.h"
 #include "platform/sleeper.h"
+#include "widgets/palette.h"
 
 #include <QLabel>
 
@@ -21,18 +22,18 @@ const QString Incorrect = QStringLiteral("Incorrect");
 struct Verdict
 {
     QString message;
-    QColor colour;
+    QColor color;
 };
 
 const Verdict RightVerdict{
         QStringLiteral("This is the Right Answer! Now take a deep breath, relax your mind and aim "
                        "to predict the right answer again."),
-        QColor(0, 128, 0)};
+        Colors::RightVerdictGreen};
 const Verdict WrongVerdict{
         QStringLiteral(
                 "Incorrect: Don't lose hope! Relax, take a deep breath, keep a calm mind and "
                 "guess again."),
-        QColor(128, 0, 0)};
+        Colors::WrongVerdictRed};
 
 } // namespace
 
@@ -81,6 +82,6 @@ void RoundSequence::showVerdict()
 {
     const Verdict &verdict = m_lblScore->text() == Correct ? RightVerdict : WrongVerdict;
     ResultWindow result(m_window);
-    result.setResultMessage(verdict.message, verdict.colour);
+    result.setResultMessage(verdict.message, verdict.color);
     result.showResultModal();
 }

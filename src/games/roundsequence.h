@@ -23,11 +23,11 @@ public:
     // From the click to "TRY AGAIN": the pause, then the verdict's nested event loop.
     bool isPlaying() const { return m_playing; }
 
+private:
     void beginWait();
     void endWait();
     void showVerdict();
 
-private:
     QWidget *m_window;
     QWidget *m_waitPanel;
     QLabel *m_lblScore;

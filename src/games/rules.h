@@ -30,5 +30,5 @@ constexpr std::array<qint16, CardPlaces> SlotHigh{5, 11, 17, 23, 29, 35, 41, 47}
 DealtCards dealCards(RandomSource &random);
 int chooseCardPlace(double r);
 
-// The welcome line: floor(r x 255 + 1), a colour component 1..255, never 0.
+// The welcome line: floor(r x 255 + 1), a color component 1..255, never 0.
 int drawColorComponent(double r);

@@ -21,20 +21,20 @@ constexpr TwipsSize ClientArea{9255, 7455};
 
 QWidget *makeWaitPanel(QWidget *window)
 {
-    QWidget *picMessage = makePanel(window, "picMessage", {1680, 3990, 5295, 920}, Colours::Red);
+    QWidget *picMessage = makePanel(window, "picMessage", {1680, 3990, 5295, 920}, Colors::SignalRed);
     makeLabel(picMessage,
               {.name = "Label7",
                .rect = {60, 60, 5175, 465},
                .text = QStringLiteral("Please Wait ..."),
                .font = verdana(14.25, Weight::Bold),
-               .colour = Colours::Red,
+               .color = Colors::SignalRed,
                .background = Qt::white});
     makeLabel(picMessage,
               {.name = "Label6",
                .rect = {60, 600, 5175, 240},
                .text = QStringLiteral("Quorvex is generating the Result for You.."),
                .font = verdana(9.75),
-               .colour = Colours::Red,
+               .color = Colors::SignalRed,
                .background = Qt::white});
     picMessage->hide();
     return picMessage;
@@ -53,7 +53,7 @@ TestWindow::TestWindow(const TestWindowServices &services)
     QWidget *frame2 =
             makeBanner(client, {120, 120, 9015, 735}, {0, 180, 9000, 585}, services.pages);
 
-    QWidget *frame5 = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colours::Peach);
+    QWidget *frame5 = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colors::PanelPeach);
     QPushButton *cmdBack =
             makeGreyButton(frame5, "cmdBack", {6360, 300, 1260, 465}, QStringLiteral("&Back"));
     m_cmdExit = makeGreyButton(frame5, "cmdExit", {7680, 300, 1260, 465}, QStringLiteral("&Exit"));
@@ -89,19 +89,16 @@ void TestWindow::buildMenus(WebPages &pages)
     addLinkMenus(menuBar(), this, pages, QStringLiteral("&Check for Software Update"));
 }
 
-void TestWindow::dealCards()
+void TestWindow::prepareTest(TestSlot test)
 {
-    m_fraTenRightCard->deal();
-}
-
-void TestWindow::bringToFront(TestSlot test)
-{
+    const bool colorTest = test == TestSlot::ColorCard;
+    if (!colorTest)
+        m_fraTenRightCard->deal();
     // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader
     // reaches the controls it covers.
-    const bool colourTest = test == TestSlot::ColorCard;
-    m_fraPicKCards->setVisible(colourTest);
-    m_fraTenRightCard->setVisible(!colourTest);
-    (colourTest ? static_cast<QWidget *>(m_fraPicKCards) : m_fraTenRightCard)->raise();
+    m_fraPicKCards->setVisible(colorTest);
+    m_fraTenRightCard->setVisible(!colorTest);
+    (colorTest ? static_cast<QWidget *>(m_fraPicKCards) : m_fraTenRightCard)->raise();
 }
 
 void TestWindow::closeEvent(QCloseEvent *event)

@@ -32,10 +32,9 @@ class TestWindow : public ClassicWindow
 public:
     explicit TestWindow(const TestWindowServices &services);
 
-    void dealCards();
-    void bringToFront(TestSlot test);
+    // Puts the test's panel in front; the eight-card test first deals its cards.
+    void prepareTest(TestSlot test);
 
-    ColorCardPanel *colorCardPanel() const { return m_fraPicKCards; }
     RightCardPanel *rightCardPanel() const { return m_fraTenRightCard; }
 
 signals:

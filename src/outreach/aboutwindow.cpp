@@ -11,7 +11,6 @@
 namespace {
 
 constexpr TwipsSize ClientArea{6060, 4020};
-const QColor LinkText{0x40, 0x00, 0x00};
 
 // Shown as written: the "&" marks no access key here.
 const QString Description = QStringLiteral(
@@ -40,7 +39,7 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
     setWindowTitle(WindowTitle);
     setWindowIcon(appIcon());
     setFixedSize(ClientArea.toPixels());
-    setBackground(this, Colours::Peach);
+    setBackground(this, Colors::PanelPeach);
 
     auto *picIcon = makePicture(this, "picIcon", {150, 150, 510, 510});
     showPicture(picIcon, appIconPicture());
@@ -57,7 +56,7 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
                                        .rect = {1320, 2203, 0, 0},
                                        .text = "Click here to visit " + pages.siteBase(),
                                        .font = linkFont,
-                                       .colour = LinkText,
+                                       .color = Colors::MaroonText,
                                        .sizing = Sizing::ToText});
     connect(lblHomePage, &ClickableLabel::clicked, this,
             [&pages] { pages.open(PageKey::HomePage); });
@@ -76,7 +75,7 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
                                       .rect = {3240, 3180, 0, 0},
                                       .text = QStringLiteral(" Click here for more details."),
                                       .font = linkFont,
-                                      .colour = LinkText,
+                                      .color = Colors::MaroonText,
                                       .sizing = Sizing::ToText});
     // It completes the full-branding sentence above it.
     connect(lblCoBrand, &ClickableLabel::clicked, this,

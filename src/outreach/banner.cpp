@@ -9,7 +9,7 @@
 QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &label,
                     WebPages &pages)
 {
-    QWidget *frame2 = makePanel(window, "Frame2", frame, Colours::Peach);
+    QWidget *frame2 = makePanel(window, "Frame2", frame, Colors::PanelPeach);
     ClickableLabel *label61 =
             makeLinkLabel(frame2,
                           {.name = "Label61",

@@ -5,6 +5,7 @@
 
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
+#include "widgets/palette.h"
 
 #include <cmath>
 
@@ -20,8 +21,6 @@ const QString CoBrandCaption = QStringLiteral(
         "co-branding.");
 
 constexpr TwipsRect BrandingRect{120, 240, 5745, 615};
-const QColor BrandingText{0x00, 0x00, 0xFF};
-const QColor BottomBarColour{0xFF, 0xC0, 0x80};
 
 ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const char *name, const QString &text)
 {
@@ -30,9 +29,9 @@ ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const char *name, const QS
                           .rect = BrandingRect,
                           .text = text,
                           .font = verdana(8.25, Weight::Bold, Underline::Yes),
-                          .colour = BrandingText,
+                          .color = Colors::InviteBlue,
                           .wordWrap = true,
-                          .background = BottomBarColour});
+                          .background = Colors::PanelPeach});
 }
 
 } // namespace

@@ -16,9 +16,6 @@ public:
     // Places lblFullBrand in front of lblCobrand in the bottom bar.
     BrandingLabels(QWidget *bottomBar, WebPages &pages);
 
-    ClickableLabel *fullBrand() const { return m_fullBrand; }
-    ClickableLabel *coBrand() const { return m_coBrand; }
-
     // The start-up draw (CoBrand_Randomize): 1, 3 or 5 brings the co-branding label to the front,
     // 2, 4 or 6 the full-branding label, 7 changes nothing.
     void applyDraw(int draw);

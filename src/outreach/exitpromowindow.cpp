@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
+#include "widgets/palette.h"
 #include "widgets/titles.h"
 
 #include <QCheckBox>
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr TwipsSize ClientArea{11115, 4725};
-const QColor Navy{0x00, 0x00, 0x80};
-const QColor Yellow{0xFF, 0xFF, 0x00};
-const QColor CheckText{0x00, 0x00, 0xC0};
 
 // Two paragraphs; the run of 61 spaces pushes the second onto a line of its own.
 const QString FamilyText =
@@ -55,8 +53,8 @@ QGroupBox *makeFamilyPanel(QWidget *window, WebPages &pages)
     frame6->setObjectName("Frame6");
     placeTwips(frame6, {7320, 120, 3735, 4575});
     frame6->setFont(verdana(9.75, Weight::Bold));
-    setBackground(frame6, Navy);
-    setTextColour(frame6, Qt::white);
+    setBackground(frame6, Colors::PromoNavy);
+    setTextColor(frame6, Qt::white);
 
     ClickableLabel *lblGoToHome =
             makeLinkLabel(frame6,
@@ -64,7 +62,7 @@ QGroupBox *makeFamilyPanel(QWidget *window, WebPages &pages)
                            .rect = {75, 4250, 0, 0},
                            .text = QStringLiteral("Click Here To Visit Sibylware"),
                            .font = verdana(9, Weight::Bold, Underline::Yes),
-                           .colour = Yellow,
+                           .color = Colors::HomeLinkYellow,
                            .sizing = Sizing::ToText});
     QObject::connect(lblGoToHome, &ClickableLabel::clicked, frame6,
                      [&pages] { pages.open(PageKey::Sibylware); });
@@ -73,7 +71,7 @@ QGroupBox *makeFamilyPanel(QWidget *window, WebPages &pages)
                                 .rect = {120, 360, 3495, 3855},
                                 .text = FamilyText,
                                 .font = verdana(9),
-                                .colour = Qt::white,
+                                .color = Qt::white,
                                 .wordWrap = true});
     stackTopFirst({lblGoToHome, label3});
     return frame6;
@@ -100,7 +98,7 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     QWidget *client = clientArea();
 
     QGroupBox *frame6 = makeFamilyPanel(client, services.pages);
-    m_referral = new ReferralPanel(client, services.pages, services.messageBoxes);
+    auto *referral = new ReferralPanel(client, services.pages, services.messageBoxes);
 
     QPushButton *cmdClose = makeButton(client,
                                        {.name = "cmdClose",
@@ -113,7 +111,7 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     check1->setObjectName("Check1");
     placeTwips(check1, {30, 2040, 7185, 555});
     check1->setFont(verdana(14.25));
-    setTextColour(check1, CheckText);
+    setTextColor(check1, Colors::CheckBoxBlue);
     setHandPointer(check1);
     // The box never stays ticked: each click that ticks it opens the page once.
     connect(check1, &QCheckBox::clicked, this, [check1, &pages = services.pages](bool ticked) {
@@ -138,11 +136,11 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
                        .sizing = Sizing::ToText});
 
     stackTopFirst(
-            {frame6, m_referral, cmdClose, check1, picExitPromoIcon, label2, lblExitPromoCaption});
+            {frame6, referral, cmdClose, check1, picExitPromoIcon, label2, lblExitPromoCaption});
     // The icon is a tab stop of its own: it takes the focus and does nothing.
     picExitPromoIcon->setFocusPolicy(Qt::TabFocus);
     QWidget *previous = cmdClose;
-    for (QWidget *next : QList<QWidget *>{check1, picExitPromoIcon} + m_referral->focusOrder()) {
+    for (QWidget *next : QList<QWidget *>{check1, picExitPromoIcon} + referral->focusOrder()) {
         setTabOrder(previous, next);
         previous = next;
     }

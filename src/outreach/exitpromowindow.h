@@ -6,7 +6,6 @@
 class Clock;
 class MessageBoxes;
 class RandomSource;
-class ReferralPanel;
 class WebPages;
 
 struct ExitPromoServices
@@ -28,9 +27,4 @@ class ExitPromoWindow : public ClassicWindow
     Q_OBJECT
 public:
     explicit ExitPromoWindow(const ExitPromoServices &services);
-
-    ReferralPanel *referralPanel() const { return m_referral; }
-
-private:
-    ReferralPanel *m_referral;
 };

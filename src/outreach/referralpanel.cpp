@@ -5,6 +5,7 @@
 
 #include "platform/messageboxes.h"
 #include "widgets/builders.h"
+#include "widgets/palette.h"
 #include "widgets/titles.h"
 
 #include <QKeyEvent>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QColor Navy{0x00, 0x00, 0x80};
 const QString MessagePlaceholder = QStringLiteral("Your Message");
 
 QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
@@ -39,8 +39,8 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
     setObjectName("Frame2");
     placeTwips(this, {120, 3240, 7065, 1455});
     setFont(verdana(9.75, Weight::Bold));
-    setBackground(this, Navy);
-    setTextColour(this, Qt::white);
+    setBackground(this, Colors::PromoNavy);
+    setTextColor(this, Qt::white);
 
     m_txtName = makeBox(this, "txtName", {85, 360, 3375, 285}, QStringLiteral("Your Name"));
     m_txtEmail =
@@ -55,8 +55,8 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
                               .caption = QStringLiteral("Refer A Friend &Now"),
                               .font = verdana(8.25, Weight::Bold)});
     connect(m_cmdSubmit, &QPushButton::clicked, this, &ReferralPanel::submit);
-    // The panel's white caption colour must not reach the button's face.
-    setTextColour(m_cmdSubmit, Qt::black);
+    // The panel's white caption color must not reach the button's face.
+    setTextColor(m_cmdSubmit, Qt::black);
 
     // Below the panel's lower edge, so never seen, yet enabled and in the focus order: the
     // default message travels with every referral.
@@ -73,7 +73,7 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
         if (box == m_cmdSubmit)
             continue;
         box->setFont(boxFont);
-        setTextColour(box, Qt::black);
+        setTextColor(box, Qt::black);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, Qt::white);
         box->setPalette(palette);

@@ -9,6 +9,7 @@ namespace {
 
 class InputSwallower : public QObject
 {
+    Q_OBJECT
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -49,3 +50,5 @@ void pushPaintingToScreen()
 {
     withInputDropped([] { QGuiApplication::sync(); });
 }
+
+#include "inputdrain.moc"

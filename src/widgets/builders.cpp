@@ -45,30 +45,30 @@ QString displayedCaption(const QString &caption)
     return shown;
 }
 
-void setBackground(QWidget *widget, const QColor &colour)
+void setBackground(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
+void setTextColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
 }
 
-QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &colour)
+QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &color)
 {
     auto *panel = new QWidget(parent);
     panel->setObjectName(QLatin1StringView(name));
     placeTwips(panel, rect);
-    setBackground(panel, colour);
+    setBackground(panel, color);
     return panel;
 }
 
@@ -82,7 +82,7 @@ void applyLabelDefinition(QLabel *label, const LabelDefinition &definition)
     label->setFont(definition.font);
     label->setAlignment(definition.alignment);
     label->setWordWrap(definition.wordWrap);
-    setTextColour(label, definition.colour);
+    setTextColor(label, definition.color);
     if (definition.background)
         setBackground(label, *definition.background);
     if (definition.sizing == Sizing::ToText) {
@@ -160,7 +160,7 @@ QPushButton *makeGreyButton(QWidget *parent, const char *name, const TwipsRect &
                        .rect = rect,
                        .caption = caption,
                        .font = verdana(8.25, Weight::Bold),
-                       .face = Colours::ButtonGrey});
+                       .face = Colors::ButtonGrey});
 }
 
 void setHandPointer(QWidget *widget)

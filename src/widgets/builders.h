@@ -27,10 +27,10 @@ QFont fontFamilies(const QStringList &families, qreal points, Weight weight);
 // A caption with the access-key convention applied: "&&" shows one "&", a lone "&" nothing.
 QString displayedCaption(const QString &caption);
 
-void setBackground(QWidget *widget, const QColor &colour);
-void setTextColour(QWidget *widget, const QColor &colour);
+void setBackground(QWidget *widget, const QColor &color);
+void setTextColor(QWidget *widget, const QColor &color);
 
-QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &colour);
+QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &color);
 
 enum class Sizing { Fixed, ToText };
 
@@ -40,7 +40,7 @@ struct LabelDefinition
     TwipsRect rect; // width and height are ignored when the label is sized to its text
     QString text = {};
     QFont font = {};
-    QColor colour = Qt::black;
+    QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
     std::optional<QColor> background = std::nullopt; // transparent when unset

@@ -1,52 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "classicbutton.h"
 
+#include "palette.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
 namespace {
 
-// The classic desktop's three-dimensional edge colours.
-const QColor EdgeHighlight{0xFF, 0xFF, 0xFF};
-const QColor EdgeShadow{0x80, 0x80, 0x80};
-const QColor EdgeDarkShadow{0x00, 0x00, 0x00};
+// The classic desktop's three-dimensional edges: white highlight, grey shadow, black dark
+// shadow.
 // The focus rectangle lies this far inside the button's outline.
 constexpr int FocusInset = 4;
 
 // Edges and dots are filled whole logical pixels: lines drawn with a pen would straddle
 // pixel boundaries at a fractional position and blur on screens of higher density.
-void fillRow(QPainter &painter, const QColor &colour, int left, int right, int y)
+void fillRow(QPainter &painter, const QColor &color, int left, int right, int y)
 {
-    painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), colour);
+    painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), color);
 }
 
-void fillColumn(QPainter &painter, const QColor &colour, int x, int top, int bottom)
+void fillColumn(QPainter &painter, const QColor &color, int x, int top, int bottom)
 {
-    painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), colour);
+    painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), color);
 }
 
 void drawRaisedEdges(QPainter &painter, const QRect &r)
 {
-    fillRow(painter, EdgeHighlight, r.left(), r.right() - 1, r.top());
-    fillColumn(painter, EdgeHighlight, r.left(), r.top(), r.bottom() - 1);
-    fillRow(painter, EdgeDarkShadow, r.left(), r.right(), r.bottom());
-    fillColumn(painter, EdgeDarkShadow, r.right(), r.top(), r.bottom());
-    fillRow(painter, EdgeShadow, r.left() + 1, r.right() - 1, r.bottom() - 1);
-    fillColumn(painter, EdgeShadow, r.right() - 1, r.top() + 1, r.bottom() - 1);
+    fillRow(painter, Qt::white, r.left(), r.right() - 1, r.top());
+    fillColumn(painter, Qt::white, r.left(), r.top(), r.bottom() - 1);
+    fillRow(painter, Qt::black, r.left(), r.right(), r.bottom());
+    fillColumn(painter, Qt::black, r.right(), r.top(), r.bottom());
+    fillRow(painter, Colors::ButtonGrey, r.left() + 1, r.right() - 1, r.bottom() - 1);
+    fillColumn(painter, Colors::ButtonGrey, r.right() - 1, r.top() + 1, r.bottom() - 1);
 }
 
-void drawFrame(QPainter &painter, const QColor &colour, const QRect &r)
+void drawFrame(QPainter &painter, const QColor &color, const QRect &r)
 {
-    fillRow(painter, colour, r.left(), r.right(), r.top());
-    fillRow(painter, colour, r.left(), r.right(), r.bottom());
-    fillColumn(painter, colour, r.left(), r.top(), r.bottom());
-    fillColumn(painter, colour, r.right(), r.top(), r.bottom());
+    fillRow(painter, color, r.left(), r.right(), r.top());
+    fillRow(painter, color, r.left(), r.right(), r.bottom());
+    fillColumn(painter, color, r.left(), r.top(), r.bottom());
+    fillColumn(painter, color, r.right(), r.top(), r.bottom());
 }
 
 void drawSunkenEdges(QPainter &painter, const QRect &r)
 {
-    drawFrame(painter, EdgeDarkShadow, r);
-    drawFrame(painter, EdgeShadow, r.adjusted(1, 1, -1, -1));
+    drawFrame(painter, Qt::black, r);
+    drawFrame(painter, Colors::ButtonGrey, r.adjusted(1, 1, -1, -1));
 }
 
 // Every other pixel around the rectangle, dark on light faces and light on dark ones.

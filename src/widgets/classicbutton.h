@@ -3,8 +3,8 @@
 
 #include <QPushButton>
 
-// A command button whose face is exactly the colour its window gives it, drawn as classic
-// desktop buttons are: Fusion would lighten, desaturate and shade that colour.
+// A command button whose face is exactly the color its window gives it, drawn as classic
+// desktop buttons are: Fusion would lighten, desaturate and shade that color.
 class ClassicButton : public QPushButton
 {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QStaticText>
 
 // A plain-text label that lays out its text once and draws every later frame from that
-// layout: for text that moves or changes colour many times a second.
+// layout: for text that moves or changes color many times a second.
 class StaticTextLabel : public QLabel
 {
     Q_OBJECT
