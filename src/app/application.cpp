@@ -36,6 +36,8 @@ bool Application::startUp()
         return false;
     }
     m_platform.random.reseed(m_platform.clock.timeOfDaySeed());
+    // Asked here and again by the main window's load steps, by design: an answer stores
+    // today's date, so the second check stays quiet.
     m_reminder.check();
     showMainWindow();
     coBrandRandomize(m_platform.random, m_main->brandingLabels());
@@ -58,6 +60,8 @@ void Application::openTestWindow(TestSlot test)
     // Dealt before the main window closes: its close brings up the exit window, which
     // reseeds the generator.
     m_test->prepareTest(test);
+    // Closing the main window runs the ordinary close step, so the first test start creates
+    // (and seeds) the exit window; it is hidden again at once.
     if (m_main)
         m_main->close();
     hideExitWindow();

@@ -7,6 +7,7 @@
 
 namespace {
 
+// Over both test buttons, "Pick The Right Color Card" included: the window definition says so.
 const QString ButtonHint = QStringLiteral("Click To Play Pick The Right Card");
 
 } // namespace

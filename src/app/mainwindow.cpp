@@ -90,9 +90,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
 {
     QWidget *fraMain = makePanel(client, "fraMain", PlayArea, Colors::PanelPeach);
 
-    m_cmdRightCard =
-            makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215},
-                           QStringLiteral("Pick The Right Card"), Colors::CardTestButton);
+    m_cmdRightCard = makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215},
+                                    QStringLiteral("Pick The Right Card"), Colors::CardTestButton);
     connect(m_cmdRightCard, &QPushButton::clicked, this,
             [this] { emit testRequested(TestSlot::RightCard); });
 
@@ -196,6 +195,7 @@ void MainWindow::advanceWelcomeLine()
 
 void MainWindow::toggleScoreView()
 {
+    // The button's caption is the view's only state, as in the window definition.
     const bool openScoreView = m_cmdScore->text() == ScoreCaption;
     if (openScoreView) {
         m_fraScore->show();

@@ -42,12 +42,12 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
                        .wordWrap = true});
     QPushButton *cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175},
-                                             Qt::black, tr("Black card"));
+                                             Qt::black, QStringLiteral("Black card"));
     QPushButton *cmdRedCard = makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175},
-                                           Colors::SignalRed, tr("Red card"));
+                                           Colors::SignalRed, QStringLiteral("Red card"));
     m_picDeckOfCards = makePicture(this, "picDeckOfCards", {7200, 240, 1500, 2010});
     showPicture(m_picDeckOfCards, crystalBallPicture());
-    m_picDeckOfCards->setAccessibleName(tr("Crystal ball"));
+    m_picDeckOfCards->setAccessibleName(QStringLiteral("Crystal ball"));
 
     stackTopFirst({label1, cmdBlackCard, cmdRedCard, m_picDeckOfCards});
     setTabOrder(cmdBlackCard, cmdRedCard);

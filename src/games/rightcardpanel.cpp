@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Two rows of four, places 0..3 on top.
 constexpr std::array<int, 4> CardColumns{1920, 3120, 4320, 5520};
 constexpr std::array<int, 2> CardRows{2160, 3720};
@@ -60,7 +59,7 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 
     m_picTenCardResult = makePicture(this, "picTenCardResult", {7320, 480, 1500, 2010});
     showPicture(m_picTenCardResult, crystalBallPicture());
-    m_picTenCardResult->setAccessibleName(tr("Crystal ball"));
+    m_picTenCardResult->setAccessibleName(QStringLiteral("Crystal ball"));
 
     QPushButton *cmdRefresh =
             makeGreyButton(this, "cmdRefresh", {6840, 4680, 1860, 465}, QStringLiteral("&Refresh"));

@@ -48,11 +48,14 @@ RoundSequence::RoundSequence(QWidget *window, QWidget *waitPanel, QLabel *verdic
 
 void RoundSequence::play(TestSlot slot, const std::function<bool()> &drawShowAndJudge)
 {
+    // The verdict's modal window runs a nested event loop, from which a queued click could
+    // start a second guess inside this one.
     if (m_playing)
         return;
     m_playing = true;
     beginWait();
     const bool right = drawShowAndJudge();
+    // The verdict travels as the text of the hidden label lblScore, which showVerdict() reads.
     m_lblScore->setText(right ? Correct : Incorrect);
     m_scores.recordGuess(slot, right);
     endWait();

@@ -21,7 +21,8 @@ constexpr TwipsSize ClientArea{9255, 7455};
 
 QWidget *makeWaitPanel(QWidget *window)
 {
-    QWidget *picMessage = makePanel(window, "picMessage", {1680, 3990, 5295, 920}, Colors::SignalRed);
+    QWidget *picMessage =
+            makePanel(window, "picMessage", {1680, 3990, 5295, 920}, Colors::SignalRed);
     makeLabel(picMessage,
               {.name = "Label7",
                .rect = {60, 60, 5175, 465},

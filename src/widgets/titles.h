@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "version.h"
+
 #include <QString>
 
 // The caption of message boxes that name none.
 inline const QString ApplicationTitle = QStringLiteral("Quorvex");
 // The caption of the program's windows.
-inline const QString WindowTitle = QStringLiteral("Quorvex v1.65");
+inline const QString WindowTitle = QStringLiteral("Quorvex v" QUORVEX_VERSION);
