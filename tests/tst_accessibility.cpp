@@ -54,7 +54,7 @@ QString nameOf(QWidget *window, const char *child)
 struct AppFixture
 {
     FakePlatform fake;
-    Application app{fake.platform, u"quorvex"_s, u"https://site.example"_s};
+    Application app{fake.platform, u"quorvex"_s, TestSite};
     AppFixture() { app.startUp(); }
     ~AppFixture() { app.endProgram(); }
 };
@@ -86,7 +86,7 @@ void TestAccessibility::everyControlHasAName()
     QVERIFY2(unnamedControls(f.app.exitWindow()).isEmpty(),
              qPrintable(unnamedControls(f.app.exitWindow()).join(u", ")));
 
-    WebPages pages(f.fake.browser, u"https://site.example"_s);
+    WebPages pages(f.fake.browser, TestSite);
     AboutWindow about(pages);
     QVERIFY2(unnamedControls(&about).isEmpty(), qPrintable(unnamedControls(&about).join(u", ")));
     ResultWindow result;

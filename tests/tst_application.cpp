@@ -26,7 +26,7 @@ struct AppFixture
 
     Application *start()
     {
-        app = std::make_unique<Application>(fake.platform, u"quorvex"_s, u"https://site.example"_s);
+        app = std::make_unique<Application>(fake.platform, u"quorvex"_s, TestSite);
         app->startUp();
         return app.get();
     }
@@ -223,9 +223,9 @@ void TestApplication::exitWindowEndsTheRun()
     QFETCH(bool, byButton);
     AppFixture f;
     ExitPromoWindow *exitWindow = f.openExitWindow();
-    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : exitWindow,
-             exitWindow);
-    QCOMPARE(exitWindow->focusWidget()->objectName(), u"cmdClose"_s);
+    exitWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(exitWindow));
+    QCOMPARE(QApplication::focusWidget(), exitWindow->findChild<QWidget *>("cmdClose"));
     if (byButton)
         exitWindow->findChild<QPushButton *>("cmdClose")->click();
     else

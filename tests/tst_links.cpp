@@ -47,7 +47,7 @@ void TestLinks::pageAddresses()
     QFETCH(PageKey, key);
     QFETCH(QString, text);
     FakeBrowser browser;
-    WebPages pages(browser, u"https://site.example"_s);
+    WebPages pages(browser, TestSite);
     QCOMPARE(pages.pageAddress(key), u"https://site.example/quorvex/ssd.php?page="_s + text);
     pages.open(key);
     QCOMPARE(browser.openedAddresses(), QStringList{pages.pageAddress(key)});
@@ -56,7 +56,7 @@ void TestLinks::pageAddresses()
 void TestLinks::openingTwiceOpensTwice()
 {
     FakeBrowser browser;
-    WebPages pages(browser, u"https://site.example"_s);
+    WebPages pages(browser, TestSite);
     QCOMPARE(pages.productHomeAddress(), u"https://site.example/quorvex/"_s);
     pages.open(PageKey::Donate);
     pages.open(PageKey::Donate);
@@ -148,7 +148,7 @@ void TestLinks::referralChecks()
 void TestLinks::referralAddressKeepsEveryParameter()
 {
     FakeBrowser browser;
-    WebPages pages(browser, u"https://site.example"_s);
+    WebPages pages(browser, TestSite);
     ReferralEntries entries = validEntries();
     entries.name = u"Jo & Ann #1 + Zo\u00eb 100%"_s;
     entries.message = u"a=b&taf9=c"_s;
@@ -175,7 +175,7 @@ void TestLinks::referralAddressKeepsEveryParameter()
 void TestLinks::referralDefaultMessageKeepsItsLineBreak()
 {
     FakeBrowser browser;
-    WebPages pages(browser, u"https://site.example"_s);
+    WebPages pages(browser, TestSite);
     const QUrl address = referralAddress(pages, validEntries());
     QVERIFY(address.toEncoded().contains("&taf3=Your%20Message%0D%0A&"));
 }

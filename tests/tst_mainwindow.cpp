@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "fakes/fakeplatform.h"
 #include "fakes/modal.h"
+#include "fakes/windowfixture.h"
 
 #include "app/mainwindow.h"
 #include "outreach/brandinglabels.h"
@@ -17,28 +17,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct MainFixture
+struct MainFixture : WindowFixture<MainWindow>
 {
-    FakePlatform fake;
-    ScoreBoard scores;
-    WebPages pages{fake.browser, u"https://site.example"_s};
     SettingsStore store{fake.settings, u"quorvex"_s};
     UpdateReminder reminder{store, fake.clock, fake.messageBoxes, pages};
-    std::unique_ptr<MainWindow> window;
 
     MainWindow *open()
     {
-        window = std::make_unique<MainWindow>(
-                MainWindowServices{scores, fake.random, reminder, pages});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->show();
+        create(MainWindowServices{scores, fake.random, reminder, pages})->show();
         return window.get();
-    }
-
-    template<typename T = QWidget>
-    T *child(const char *name) const
-    {
-        return window->findChild<T *>(QLatin1StringView(name));
     }
 
     QString hoverText() const { return child<QLabel>("lblCaption")->text(); }
@@ -100,6 +87,8 @@ void TestMainWindow::welcomeLineScrollsAndRecolors()
     auto *line = f.child<QLabel>("lblWelCome");
     QTRY_VERIFY(line->x() > -277);
     QCOMPARE(line->palette().color(QPalette::WindowText), QColor(1, 128, 255));
+    // Three draws a tick, whole ticks only.
+    QVERIFY(f.fake.random.draws >= 3);
     QCOMPARE(f.fake.random.draws % 3, 0);
     Q_UNUSED(window);
 

@@ -189,7 +189,7 @@ namespace {
 struct ReminderFixture
 {
     FakePlatform fake;
-    WebPages pages{fake.browser, u"https://site.example"_s};
+    WebPages pages{fake.browser, TestSite};
     SettingsStore store{fake.settings, u"quorvex"_s};
     UpdateReminder reminder{store, fake.clock, fake.messageBoxes, pages};
 
@@ -307,7 +307,7 @@ void TestSettings::reminderJudgesEveryStoredDayOfAYear()
         for (const int daysLater : {14, 15}) {
             FakePlatform fake;
             fake.clock.date = day.addDays(daysLater);
-            WebPages pages(fake.browser, u"https://site.example"_s);
+            WebPages pages(fake.browser, TestSite);
             SettingsStore store(backend, laterRun(u"year"_s));
             UpdateReminder(store, fake.clock, fake.messageBoxes, pages).check();
             QVERIFY2(fake.messageBoxes.shown.size() == (daysLater == 15 ? 1 : 0),

@@ -67,7 +67,7 @@ int topLevelWindowCount()
 struct SessionFixture
 {
     FakePlatform fake;
-    Application app{fake.platform, u"quorvex"_s, u"https://site.example"_s};
+    Application app{fake.platform, u"quorvex"_s, TestSite};
     ResultCloser closer;
     SessionFixture()
     {

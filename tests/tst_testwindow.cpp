@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "fakes/fakeplatform.h"
 #include "fakes/modal.h"
+#include "fakes/windowfixture.h"
 
 #include "assets/catalogue.h"
 #include "games/colorcardpanel.h"
@@ -29,29 +29,15 @@ struct Verdict
     QString verdictLabel;
 };
 
-struct TestFixture
+struct TestFixture : WindowFixture<TestWindow>
 {
-    FakePlatform fake;
-    ScoreBoard scores;
-    WebPages pages{fake.browser, u"https://site.example"_s};
-    std::unique_ptr<TestWindow> window;
-
-    explicit TestFixture(ScoreBoard start = {}) : scores(start) { }
+    explicit TestFixture(ScoreBoard start = {}) { scores = start; }
 
     TestWindow *open(TestSlot test)
     {
-        window = std::make_unique<TestWindow>(
-                TestWindowServices{scores, fake.random, fake.sleeper, pages});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->prepareTest(test);
+        create(TestWindowServices{scores, fake.random, fake.sleeper, pages})->prepareTest(test);
         window->show();
         return window.get();
-    }
-
-    template<typename T = QWidget>
-    T *child(const char *name) const
-    {
-        return window->findChild<T *>(QLatin1StringView(name));
     }
 
     // Makes one guess by `click` and reads the result window before pressing "TRY AGAIN".

@@ -83,6 +83,9 @@ public:
     quint64 seed = 42;
 };
 
+// The site base address the tests' pages live under.
+inline const QString TestSite = QStringLiteral("https://site.example");
+
 // The largest double below 1: the top value of r.
 constexpr double JustBelowOne = 1.0 - 0x1.0p-53;
 

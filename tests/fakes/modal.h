@@ -4,21 +4,31 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
-// Runs `act` on the next modal window that comes up, from the event loop of its exec().
+// Runs `act` on the next modal window that comes up, from the event loop of its exec(). A
+// window that does not come within five seconds fails the test instead of hanging it.
 inline void onNextModal(std::function<void(QWidget *)> act)
 {
+    constexpr int PollMs = 5;
+    constexpr int GiveUpMs = 5000;
     auto *timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
+    timer->setInterval(PollMs);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, waited] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal && (*waited += PollMs) < GiveUpMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal)
             act(modal);
-        }
+        else
+            QTest::qFail("no modal window came up", __FILE__, __LINE__);
     });
     timer->start();
 }
