@@ -22,7 +22,7 @@ expect_exit_window() { # replaced-window-id road
 
 # --- Each way of closing ---
 start_main
-click_at "$main" 562 $((menu + 405))
+click_in "$main" "${main_exit_button[@]}"
 expect_exit_window "$main" "the main window's Exit button"
 # Enter right after the window appears presses E&xit. Without a window manager nobody hands
 # out the focus, so there it is given by hand.
@@ -36,12 +36,12 @@ check "Enter on the exit window ends the program" wait_exit "$run"
 start_main
 menu_pick "$main" f x
 expect_exit_window "$main" "the main window's File > Exit"
-click_at "$exit_window" 441 196
+click_at "$exit_window" "${exit_close_button[@]}"
 check "E&xit ends the program" wait_exit "$run"
 
 start_main
 start_test "${colour_test_button[@]}"
-click_at "$test_window" 562 $((menu + 459))
+click_in "$test_window" "${test_exit_button[@]}"
 expect_exit_window "$test_window" "the test window's Exit button"
 keys_to "$exit_window" alt+x
 check "Alt+X ends the program" wait_exit "$run"
@@ -60,11 +60,12 @@ type_into() { # x y text
 # The ë gets a key of its own first: typed through a passing keymap change, it may reach the
 # program after the change is undone and arrive as nothing.
 xmodmap -e "keycode 248 = ediaeresis Ediaeresis"
-type_into 100 249 "Jo & Ann #1 + Zoë"
-type_into 330 249 "jo@mail.example"
-type_into 100 273 "Bo 100%"
-type_into 330 273 "bo@mail.example"
-click_at "$exit_window" 248 297
+# The boxes and the button of Frame2 (at 120, 3240).
+type_into $(centre "120 + 85" "3240 + 360" 3375 285) "Jo & Ann #1 + Zoë"      # txtName
+type_into $(centre "120 + 3600" "3240 + 360" 3375 285) "jo@mail.example"      # txtEmail
+type_into $(centre "120 + 85" "3240 + 720" 3375 285) "Bo 100%"                # txtFriendName
+type_into $(centre "120 + 3600" "3240 + 720" 3375 285) "bo@mail.example"      # txtFriendEmail
+click_at "$exit_window" $(centre "120 + 1920" "3240 + 1080" 3375 285)         # cmdSubmit
 check "the referral reaches the browser" wait_opened 1
 # Splits the recorded address into its page and its decoded parameters, one per line.
 decoded() {

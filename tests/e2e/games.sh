@@ -6,35 +6,35 @@ source "$(dirname "$0")/lib.sh"
 
 start
 await_main
-score_button=(304 $((menu + 328)))
-score_text=(48 $((menu + 210)) 521 65)
+score_text=($(box "120 + 360 + 240" "840 + 1710 + 600" 7815 975)) # fraMain, fraScore, txtScore
+score_text[1]=$((menu + score_text[1]))
 
 score_view() { # -> signature of the score text, after opening and closing the view
-    click_at "$main" "${score_button[@]}"
+    click_in "$main" "${score_button[@]}"
     sleep 0.3
     local colour signature
     colour=$(window_pixel "$main" 302 $((menu + 268)))
     signature=$(area_signature "$main" "${score_text[@]}")
-    click_at "$main" "${score_button[@]}"
+    click_in "$main" "${score_button[@]}"
     sleep 0.3
-    [ "$colour" = "#FFE0C0" ] && echo "$signature"
+    [ "$colour" = "$verdict_peach" ] && echo "$signature"
 }
 scores_before=$(score_view || true)
 check "Score opens the score view" test -n "$scores_before"
-check "Ok closes it again" test "$(window_pixel "$main" 302 $((menu + 268)))" = "#FFC080"
+check "Ok closes it again" test "$(window_pixel "$main" 302 $((menu + 268)))" = "$panel_peach"
 
 # One guess in an open test window: the red wait panel during the pause, then the result window.
 guess() { # test-window x y, in the client area
     click_in "$1" "$2" "$3"
     sleep 0.7
     check "the wait panel is up during the pause" \
-        test "$(window_pixel "$1" 115 $((menu + 320)))" = "#FF0000"
-    check "the result window comes after the pause" shows_window "Auguria v1.0"
+        test "$(window_pixel "$1" 115 $((menu + 320)))" = "$signal_red"
+    check "the result window comes after the pause" shows_window "$result_title"
     check "the result window is peach" \
-        test "$(window_pixel "$(wait_window "Auguria v1.0")" 10 100)" = "#FFE0C0"
+        test "$(window_pixel "$(wait_window "$result_title")" 10 100)" = "$verdict_peach"
     xdotool key Return
-    check "Enter closes the result window" wait_count "Auguria v1.0" 0
-    check "the wait panel is gone" test "$(window_pixel "$1" 115 $((menu + 320)))" = "#FFC080"
+    check "Enter closes the result window" wait_count "$result_title" 0
+    check "the wait panel is gone" test "$(window_pixel "$1" 115 $((menu + 320)))" = "$panel_peach"
 }
 back() {
     go_back
@@ -48,12 +48,13 @@ check "a test start leaves one window" test "$(window_count "$title")" -eq 1
 read -r _ _ tw th < <(geometry "$test_window")
 check "the test window is 617 px wide with a 497 px client area" \
     test "$tw" -eq 617 -a "$((th - menu))" -eq 497
-crystal_ball=(488 $((menu + 80)) 100 134)
+crystal_ball=($(box "120 + 7200" "960 + 240" 1500 2010)) # fraPicKCards, picDeckOfCards
+crystal_ball[1]=$((menu + crystal_ball[1]))
 ball_before=$(area_signature "$test_window" "${crystal_ball[@]}")
 guess "$test_window" "${black_card[@]}"
 check "the drawn card replaces the crystal ball" \
     test "$(area_signature "$test_window" "${crystal_ball[@]}")" != "$ball_before"
-guess "$test_window" 372 296
+guess "$test_window" "${red_card[@]}"
 back
 
 scores_after=$(score_view || true)
@@ -62,12 +63,15 @@ check "the score view shows the new score" test -n "$scores_after" -a "$scores_a
 # --- Pick The Right Card ---
 start_test "${card_test_button[@]}"
 check "a test start leaves one window" test "$(window_count "$title")" -eq 1
-cards=(136 $((menu + 208)) 311 200)
+# fraTenRightCard, the eight picCard from the first's corner to the last's.
+cards=($(box "120 + 1920" "960 + 2160" "5520 + 1065 - 1920" "3720 + 1440 - 2160"))
+cards[1]=$((menu + cards[1]))
 dealt=$(area_signature "$test_window" "${cards[@]}")
-click_at "$test_window" 526 $((menu + 391))
+click_in "$test_window" "${refresh_button[@]}"
 sleep 0.3
 check "Refresh deals other cards" test "$(area_signature "$test_window" "${cards[@]}")" != "$dealt"
-crystal_ball=(496 $((menu + 96)) 100 134)
+crystal_ball=($(box "120 + 7320" "960 + 480" 1500 2010)) # fraTenRightCard, picTenCardResult
+crystal_ball[1]=$((menu + crystal_ball[1]))
 ball_before=$(area_signature "$test_window" "${crystal_ball[@]}")
 guess "$test_window" "${first_card[@]}"
 check "the chosen card replaces the crystal ball" \

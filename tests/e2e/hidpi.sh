@@ -10,7 +10,7 @@ await_main
 read -r _ _ mw _ < <(geometry "$main")
 check "main window is 1216 px wide with an 874 px client area" \
     test "$mw" -eq 1216 -a "$menu" -ge 30 -a "$menu" -le 60
-check "play area is peach" test "$(window_pixel "$main" 40 $((menu + 600)))" = "#FFC080"
+check "play area is peach" test "$(window_pixel "$main" 40 $((menu + 600)))" = "$panel_peach"
 # The classic edges of cmdPickCards (112, 400, 482 x 162 here) are whole pixel pairs: crisp.
 edges() { # x y... -> their colours
     while [ $# -gt 0 ]; do
@@ -18,11 +18,11 @@ edges() { # x y... -> their colours
         shift 2
     done
 }
-check "cmdPickCards has a two-pixel light edge, then its face"     test "$(edges 112 400 113 401 114 402)" = "#FFFFFF #FFFFFF #FF8080 "
+check "cmdPickCards has a two-pixel light edge, then its face"     test "$(edges 112 400 113 401 114 402)" = "$white $white $color_test_face "
 check "and two-pixel dark and shadow edges, then its face"     test "$(edges 593 561 592 560 591 559 590 558 589 557)" = \
-    "#000000 #000000 #808080 #808080 #FF8080 "
+    "$black $black $button_grey $button_grey $color_test_face "
 
-click_at "$main" 352 $((menu + 480))
+click_in "$main" $((2 * colour_test_button[0])) $((2 * colour_test_button[1]))
 test_window=$(other_window "$title" "$main")
 wait_count "$title" 1
 read -r _ _ tw th < <(geometry "$test_window")
@@ -41,9 +41,9 @@ check "the crystal ball is drawn from its sharp render" \
 check "this check tells a blown-up picture apart" \
     test "$(difference "$ball" "$work/blown-up.png")" != 0
 
-click_at "$test_window" 488 $((menu + 592))
-check "the result window comes after the pause" shows_window "Auguria v1.0"
-read -r _ _ rw rh < <(geometry "$(wait_window "Auguria v1.0")")
+click_in "$test_window" $((2 * black_card[0])) $((2 * black_card[1]))
+check "the result window comes after the pause" shows_window "$result_title"
+read -r _ _ rw rh < <(geometry "$(wait_window "$result_title")")
 check "the result window is 626 x 226" test "$rw" -eq 626 -a "$rh" -eq 226
 xdotool key Return
 keys_to "$test_window" Escape

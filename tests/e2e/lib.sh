@@ -25,7 +25,19 @@ unset QT_QPA_PLATFORM
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 settings=$XDG_CONFIG_HOME/Quorvex/quorvex.ini
 site=https://vaticor.example/quorvex/ssd.php?page=
-title="Quorvex v1.65"
+
+# Titles and colours of the window definitions.
+title="Quorvex v1.65"        # the program's windows
+app_title=Quorvex            # its message boxes
+result_title="Auguria v1.0"  # the borderless result window, never shown
+panel_peach=#FFC080
+verdict_peach=#FFE0C0
+button_grey=#808080
+signal_red=#FF0000
+color_test_face=#FF8080
+card_test_face=#8080FF
+black=#000000
+white=#FFFFFF
 
 # -noreset: a server that resets when its last client goes refuses the next start for a moment.
 exec 3< <(Xvfb -displayfd 4 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp -noreset 4>&1 2>/dev/null)
@@ -75,6 +87,11 @@ finish() {
 }
 
 px() { echo $(($1 / 15)); } # twips -> pixels, as the window tables are written in twips
+# A control's place in its window's client area, from the tables' twips. Left and top may be
+# sums: the offsets of the panels it sits in, then its own.
+box() { echo "$(px $(($1))) $(px $(($2))) $(px $(($3))) $(px $(($4)))"; } # left top width height
+centre() { echo "$(px $(($1 + ($3) / 2))) $(px $(($2 + ($4) / 2)))"; }    # left top width height
+near_corner() { echo "$(($(px $(($1))) + 8)) $(($(px $(($2))) + 4))"; } # of a label sized to text
 
 # Waits until a visible window with exactly this title exists; prints its id.
 wait_window() {
@@ -165,12 +182,18 @@ menu_pick() { # id menu-key entry-key
     xdotool key "$3"
 }
 
-# Places in the client areas, in pixels (the window tables' twips / 15).
-colour_test_button=(176 240)
-card_test_button=(432 240)
-black_card=(244 296)
-first_card=(171 256)
-back_button=(474 459)
+# Places in the client areas: panels' offsets first, then the control's own row.
+colour_test_button=($(centre "120 + 720" "840 + 2160" 3615 1215))  # fraMain, cmdPickCards
+card_test_button=($(centre "120 + 4560" "840 + 2160" 3615 1215))   # fraMain, cmdRightCard
+score_button=($(centre "120 + 360" "840 + 3780" 8175 615))         # fraMain, cmdScore
+main_exit_button=($(centre "120 + 7440" "5400 + 320" 1260 465))    # Frame5, cmdExit
+black_card=($(centre "120 + 2760" "960 + 2400" 1575 2175))         # fraPicKCards, cmdBlackCard
+red_card=($(centre "120 + 4680" "960 + 2400" 1575 2175))           # fraPicKCards, cmdRedCard
+first_card=($(centre "120 + 1920" "960 + 2160" 1065 1440))         # fraTenRightCard, picCard(0)
+refresh_button=($(centre "120 + 6840" "960 + 4680" 1860 465))      # fraTenRightCard, cmdRefresh
+back_button=($(centre "120 + 6360" "6360 + 300" 1260 465))         # Frame5, cmdBack
+test_exit_button=($(centre "120 + 7680" "6360 + 300" 1260 465))    # Frame5, cmdExit
+exit_close_button=($(centre 6000 2760 1245 375))                   # exit window, cmdClose
 
 # Waits for the main window; sets $main, and $menu, the height of the menu bar every window
 # with menus has (at QT_SCALE_FACTOR, if set).
@@ -194,7 +217,7 @@ go_back() {
 # Guesses in the test window and closes the result window after the pause.
 guess_and_close() { # x y
     click_in "$test_window" "$1" "$2"
-    shows_window "Auguria v1.0" && xdotool key Return && wait_count "Auguria v1.0" 0
+    shows_window "$result_title" && xdotool key Return && wait_count "$result_title" 0
 }
 
 # The program runs with a known short date form (M/d/yy, stored as M/d/yyyy). A scenario may

@@ -32,8 +32,9 @@ menu_links() { # window-id window-name access-key-of-the-update-entry
 
 start
 await_main
-expect_page "main window banner" home-page click_at "$main" 300 $((menu + 20))
-expect_branding_page "main window offer" click_at "$main" 100 $((menu + 385))
+# Banner label61 in Frame2, branding labels in Frame5.
+expect_page "main window banner" home-page click_in "$main" $(centre "120 + 120" "120 + 120" 8625 585)
+expect_branding_page "main window offer" click_in "$main" $(centre "120 + 120" "5400 + 240" 5745 615)
 menu_links "$main" "main window" u
 
 # About, from the main window's Help menu.
@@ -41,8 +42,8 @@ menu_pick "$main" h a
 about=$(other_window "$title" "$main")
 read -r _ _ aw ah < <(geometry "$about")
 check "About is 404 x 268" test "$aw" -eq 404 -a "$ah" -eq 268
-expect_page "About home link" home-page click_at "$about" 100 150
-expect_page "About offer" fully-branded click_at "$about" 230 215
+expect_page "About home link" home-page click_at "$about" $(near_corner 1320 2203)
+expect_page "About offer" fully-branded click_at "$about" $(near_corner 3240 3180)
 keys_to "$about" Escape
 check "Esc closes About" wait_count "$title" 1
 menu_pick "$main" h a
@@ -52,16 +53,16 @@ check "Enter closes About" wait_count "$title" 1
 
 # The test window.
 start_test "${colour_test_button[@]}"
-expect_page "test window banner" home-page click_at "$test_window" 300 $((menu + 30))
-expect_branding_page "test window offer" click_at "$test_window" 100 $((menu + 445))
+expect_page "test window banner" home-page click_in "$test_window" $(centre "120 + 0" "120 + 180" 9000 585)
+expect_branding_page "test window offer" click_in "$test_window" $(centre "120 + 120" "6360 + 240" 5745 615)
 menu_links "$test_window" "test window" c
 
 # The exit window, after the test window's Exit.
 keys_to "$test_window" Escape
 exit_window=$(other_window "$title" "$test_window")
 wait_count "$title" 1
-expect_page "exit window tick box" home-page click_at "$exit_window" 100 154
-expect_page "exit window family link" sibylware click_at "$exit_window" 510 296
+expect_page "exit window tick box" home-page click_at "$exit_window" $(centre 30 2040 7185 555)
+expect_page "exit window family link" sibylware click_at "$exit_window" $(near_corner "7320 + 75" "120 + 4250")
 check "the program keeps running" kill -0 "${pids[-1]}"
 
 finish

@@ -5,30 +5,27 @@
 # keys during the pause, and the exit window's focus order.
 source "$(dirname "$0")/lib.sh"
 
-grey=#808080
-result_title="Auguria v1.0"
-# Buttons as "left top width" in their window's client area, in pixels (twips / 15, with the
-# offsets of the panels they sit in).
-cmdPickCards=(56 200 241)
-cmdRightCard=(312 200 241)
-cmdScore=(32 308 545)
-main_cmdExit=(504 381 84)
-cmdBack=(432 444 84)
-test_cmdExit=(520 444 84)
-cmdRefresh=(464 376 124)
-cmdTry=(72 72 169)
-cmdOK=(310 240 84)
-cmdBlackCard=(192 224 105 145)
-cmdRedCard=(320 224 105 145)
+# Buttons as "left top width height" in their window's client area: panels' offsets first.
+cmdPickCards=($(box "120 + 720" "840 + 2160" 3615 1215))  # fraMain
+cmdRightCard=($(box "120 + 4560" "840 + 2160" 3615 1215)) # fraMain
+cmdScore=($(box "120 + 360" "840 + 3780" 8175 615))       # fraMain
+main_cmdExit=($(box "120 + 7440" "5400 + 320" 1260 465))  # Frame5
+cmdBack=($(box "120 + 6360" "6360 + 300" 1260 465))       # Frame5
+test_cmdExit=($(box "120 + 7680" "6360 + 300" 1260 465))  # Frame5
+cmdRefresh=($(box "120 + 6840" "960 + 4680" 1860 465))    # fraTenRightCard
+cmdTry=($(box 1080 1080 2535 495))                        # picResult
+cmdOK=($(box 4650 3600 1260 345))                         # About
+cmdBlackCard=($(box "120 + 2760" "960 + 2400" 1575 2175)) # fraPicKCards
+cmdRedCard=($(box "120 + 4680" "960 + 2400" 1575 2175))   # fraPicKCards
 
 # The most common colour of a band just inside a button's top edge, above its caption.
-face_colour() { # id left top width [menu height]
+face_colour() { # id left top width height [menu height]
     local wx wy
     read -r wx wy _ _ < <(geometry "$1")
-    import -window root -crop "$(($4 - 8))x3+$((wx + $2 + 4))+$((wy + ${5:-0} + $3 + 2))" \
+    import -window root -crop "$(($4 - 8))x3+$((wx + $2 + 4))+$((wy + ${6:-0} + $3 + 2))" \
         -depth 8 -format %c histogram:info:- | sort -rn | awk 'NR==1{print $3}'
 }
-check_face() { # description colour id left top width [menu height]
+check_face() { # description colour id left top width height [menu height]
     local description=$1 colour=$2
     shift 2
     check "$description face is $colour" test "$(face_colour "$@")" = "$colour"
@@ -44,7 +41,7 @@ check_corners() { # description colour id left top width height
 }
 result_is_up() { test "$(window_count "$result_title")" -eq 1; }
 # The result window lies uncovered on top: its own peach shows in its middle.
-result_on_top() { test "$(window_pixel "$(wait_window "$result_title")" 156 40)" = "#FFE0C0"; }
+result_on_top() { test "$(window_pixel "$(wait_window "$result_title")" 156 40)" = "$verdict_peach"; }
 close_result() { keys_to "$(wait_window "$result_title")" Return && wait_count "$result_title" 0; }
 # The close box at the right end of openbox's title bar, above the client area.
 click_close_box() { # id
@@ -55,27 +52,27 @@ click_close_box() { # id
 
 start
 await_main
-check_face "main window cmdPickCards" "#FF8080" "$main" "${cmdPickCards[@]}" "$menu"
-check_face "main window cmdRightCard" "#8080FF" "$main" "${cmdRightCard[@]}" "$menu"
-check_face "main window cmdScore" "$grey" "$main" "${cmdScore[@]}" "$menu"
-check_face "main window cmdExit" "$grey" "$main" "${main_cmdExit[@]}" "$menu"
+check_face "main window cmdPickCards" "$color_test_face" "$main" "${cmdPickCards[@]}" "$menu"
+check_face "main window cmdRightCard" "$card_test_face" "$main" "${cmdRightCard[@]}" "$menu"
+check_face "main window cmdScore" "$button_grey" "$main" "${cmdScore[@]}" "$menu"
+check_face "main window cmdExit" "$button_grey" "$main" "${main_cmdExit[@]}" "$menu"
 
 menu_pick "$main" h a
 about=$(other_window "$title" "$main")
-check_face "About cmdOK" "$grey" "$about" "${cmdOK[@]}"
+check_face "About cmdOK" "$button_grey" "$about" "${cmdOK[@]}"
 keys_to "$about" Escape
 wait_count "$title" 1
 
 start_test "${colour_test_button[@]}"
-check_face "test window cmdBack" "$grey" "$test_window" "${cmdBack[@]}" "$menu"
-check_face "test window cmdExit" "$grey" "$test_window" "${test_cmdExit[@]}" "$menu"
-check_corners "cmdBlackCard" "#000000" "$test_window" "${cmdBlackCard[@]}"
-check_corners "cmdRedCard" "#FF0000" "$test_window" "${cmdRedCard[@]}"
+check_face "test window cmdBack" "$button_grey" "$test_window" "${cmdBack[@]}" "$menu"
+check_face "test window cmdExit" "$button_grey" "$test_window" "${test_cmdExit[@]}" "$menu"
+check_corners "cmdBlackCard" "$black" "$test_window" "${cmdBlackCard[@]}"
+check_corners "cmdRedCard" "$signal_red" "$test_window" "${cmdRedCard[@]}"
 
 # Only TRY AGAIN ends a verdict.
 click_in "$test_window" "${black_card[@]}"
 result=$(wait_window "$result_title")
-check_face "result window cmdTry" "$grey" "$result" "${cmdTry[@]}"
+check_face "result window cmdTry" "$button_grey" "$result" "${cmdTry[@]}"
 keys_to "$result" Escape
 sleep 0.3
 check "Esc leaves the result window up" result_is_up
@@ -113,7 +110,7 @@ fi
 
 go_back
 start_test "${card_test_button[@]}"
-check_face "test window cmdRefresh" "$grey" "$test_window" "${cmdRefresh[@]}" "$menu"
+check_face "test window cmdRefresh" "$button_grey" "$test_window" "${cmdRefresh[@]}" "$menu"
 
 # The exit window's focus order: E&xit, the link check box, the icon picture, then txtName.
 if [ "$window_manager" = openbox ]; then
@@ -123,7 +120,7 @@ else
 fi
 exit_window=$(other_window "$title" "$test_window")
 check "closing the test window after a guess brings the exit window" wait_count "$title" 1
-name_box() { area_signature "$exit_window" 13 240 225 19; }
+name_box() { area_signature "$exit_window" $(box "120 + 85" "3240 + 360" 3375 285); } # txtName
 keys_to "$exit_window" Tab space
 check "Tab then Space: the check box has the focus and opens its page" wait_opened 1
 before=$(name_box)

@@ -10,8 +10,8 @@ await_main
 read -r mx my mw _ < <(geometry "$main")
 check "main window is 608 px wide with a 437 px client area below its menu bar" \
     test "$mw" -eq 608 -a "$menu" -ge 15 -a "$menu" -le 30
-check "play area is peach" test "$(window_pixel "$main" 20 $((menu + 300)))" = "#FFC080"
-check "bottom bar is peach" test "$(window_pixel "$main" 450 $((menu + 370)))" = "#FFC080"
+check "play area is peach" test "$(window_pixel "$main" 20 $((menu + 300)))" = "$panel_peach"
+check "bottom bar is peach" test "$(window_pixel "$main" 450 $((menu + 370)))" = "$panel_peach"
 check "first run stores today's date" test "$(stored_days)" = 0
 
 # The welcome line runs in a black strip across the play area.
@@ -36,7 +36,7 @@ check "welcome line changes colour" test "$colour_before" != "$colour_after"
 
 start
 second=${pids[-1]}
-notice=$(wait_window "Quorvex")
+notice=$(wait_window "$app_title")
 check "second copy shows one notice and no window of its own" test "$(window_count "$title")" -eq 1
 keys_to "$notice" Return
 check "second copy ends after OK" wait_exit "$second"
@@ -45,7 +45,7 @@ check "first copy keeps running" kill -0 "$first"
 stop "$first"
 start
 check "a start after kill -9 shows the main window" shows_window "$title"
-check "and no notice" test "$(window_count "Quorvex")" -eq 0
+check "and no notice" test "$(window_count "$app_title")" -eq 0
 stop "${pids[-1]}"
 
 # --- Ten copies started in the same instant ---
@@ -54,7 +54,7 @@ for _ in $(seq 10); do
     start
     racers+=("${pids[-1]}")
 done
-check "ten copies at once show nine notices" wait_count "Quorvex" 9
+check "ten copies at once show nine notices" wait_count "$app_title" 9
 check "and exactly one main window" wait_count "$title" 1
 sleep 0.5
 check "and still one main window after a moment" test "$(window_count "$title")" -eq 1
