@@ -100,6 +100,7 @@ void TestAccessibility::namesFollowTheCaptions()
     // Access-key marks are not read out.
     QCOMPARE(nameOf(main, "cmdExit"), u"Exit"_s);
     QCOMPARE(nameOf(main, "cmdPickCards"), u"Pick The Right Color Card"_s);
+    main->findChild<QPushButton *>("cmdScore")->click(); // the score view is built when opened
     QCOMPARE(nameOf(main, "txtScore"), u"Score"_s);
     main->close();
     QWidget *exitWindow = f.app.exitWindow();

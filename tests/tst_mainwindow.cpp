@@ -43,6 +43,7 @@ private slots:
     void welcomeLineScrollsAndRecolors();
     void hoverText();
     void scoreToggle();
+    void focusOrderInBothViews();
     void enterStartsColorTest();
     void links_data();
     void links();
@@ -66,7 +67,8 @@ void TestMainWindow::layout()
     QCOMPARE(f.child("fraMain")->geometry(), QRect(8, 56, 593, 329));
     QCOMPARE(f.child("cmdScore")->geometry(), QRect(24, 252, 545, 41));
     QCOMPARE(f.child("Frame5")->geometry(), QRect(8, 360, 593, 65));
-    QVERIFY(!f.child("fraScore")->isVisible());
+    QWidget *fraScore = f.child("fraScore"); // built when first opened
+    QVERIFY(!fraScore || !fraScore->isVisible());
     QCOMPARE(f.child<QLabel>("lblWelCome")->x(), -277);
     QCOMPARE(f.child<QLabel>("Label3")->text(), u"Click On One option and get started! "_s);
     // The bottom bar is drawn over the play area; the full-branding label in front.
@@ -140,8 +142,8 @@ void TestMainWindow::scoreToggle()
     f.scores.recordGuess(TestSlot::RightCard, false);
     f.open();
     auto *cmdScore = f.child<QPushButton>("cmdScore");
-    auto *txtScore = f.child<QTextEdit>("txtScore");
     cmdScore->click();
+    auto *txtScore = f.child<QTextEdit>("txtScore");
     QVERIFY(f.child("fraScore")->isVisible());
     QVERIFY(!f.child("cmdPickCards")->isVisible());
     QVERIFY(!f.child("cmdRightCard")->isVisible());
@@ -158,6 +160,32 @@ void TestMainWindow::scoreToggle()
     QVERIFY(f.child("cmdPickCards")->isVisible());
     cmdScore->click();
     QVERIFY(txtScore->toPlainText().startsWith(u"Pick The Right Color Card"_s));
+}
+
+void TestMainWindow::focusOrderInBothViews()
+{
+    MainFixture f;
+    MainWindow *window = f.open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto walk = [&f](const char *from, int steps) {
+        f.child(from)->setFocus();
+        QStringList walked;
+        for (int step = 0; step < steps; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked.append(QApplication::focusWidget()->objectName());
+        }
+        return walked;
+    };
+    QCOMPARE(walk("cmdPickCards", 4),
+             (QStringList{u"cmdScore"_s, u"cmdExit"_s, u"cmdRightCard"_s, u"cmdPickCards"_s}));
+    f.child<QPushButton>("cmdScore")->click();
+    // The score view's text box joins the order, and the hidden test buttons leave it.
+    QCOMPARE(walk("cmdScore", 3), (QStringList{u"txtScore"_s, u"cmdExit"_s, u"cmdScore"_s}));
+    // The score view lies over the play area's texts.
+    auto *fraMain = f.child("fraMain");
+    const QPoint overLabel3 = f.child("Label3")->geometry().topLeft() + QPoint(40, 8);
+    QCOMPARE(fraMain->childAt(overLabel3), f.child("fraScore"));
 }
 
 void TestMainWindow::enterStartsColorTest()

@@ -57,9 +57,8 @@ MainWindow::MainWindow(const MainWindowServices &services)
             makeBanner(client, {120, 120, 8895, 615}, {120, 120, 8625, 585}, services.pages);
 
     QWidget *frame5 = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colors::PanelPeach);
-    QPushButton *cmdExit =
-            makeGreyButton(frame5, "cmdExit", {7440, 320, 1260, 465}, QStringLiteral("&Exit"));
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_cmdExit = makeGreyButton(frame5, "cmdExit", {7440, 320, 1260, 465}, QStringLiteral("&Exit"));
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_timer1 = new QTimer(frame5);
     m_timer1->setInterval(TickInterval);
     connect(m_timer1, &QTimer::timeout, this, &MainWindow::advanceWelcomeLine);
@@ -68,10 +67,10 @@ MainWindow::MainWindow(const MainWindowServices &services)
     QWidget *fraMain = buildPlayArea(client);
     stackTopFirst({frame2, frame5, fraMain});
 
+    // txtScore joins between cmdScore and cmdExit when the score view is first built.
     setTabOrder(m_cmdPickCards, m_cmdScore);
-    setTabOrder(m_cmdScore, m_txtScore);
-    setTabOrder(m_txtScore, cmdExit);
-    setTabOrder(cmdExit, m_cmdRightCard);
+    setTabOrder(m_cmdScore, m_cmdExit);
+    setTabOrder(m_cmdExit, m_cmdRightCard);
     m_cmdPickCards->setFocus();
 
     m_hoverCaption =
@@ -108,21 +107,6 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
                            QStringLiteral("Pick The Right Color Card"), Colors::ColorTestButton);
     connect(m_cmdPickCards, &QPushButton::clicked, this,
             [this] { emit testRequested(TestSlot::ColorCard); });
-
-    m_fraScore = new QGroupBox(ScoreCaption, fraMain);
-    m_fraScore->setObjectName("fraScore");
-    placeTwips(m_fraScore, {360, 1710, 8175, 1935});
-    m_fraScore->setFont(verdana(9.75, Weight::Bold));
-    setBackground(m_fraScore, Colors::PanelPeach);
-    m_fraScore->hide();
-    m_txtScore = new QTextEdit(m_fraScore);
-    m_txtScore->setObjectName("txtScore");
-    placeTwips(m_txtScore, {240, 600, 7815, 975});
-    m_txtScore->setAcceptRichText(false);
-    m_txtScore->setTabChangesFocus(true);
-    m_txtScore->setFont(verdana(9.75, Weight::Bold));
-    setBackground(m_txtScore, Colors::VerdictPeach);
-    setTextColor(m_txtScore, Colors::MaroonText);
 
     QLabel *label3 = makeLabel(fraMain,
                                {.name = "Label3",
@@ -171,8 +155,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
                                 .font = verdana(8.25),
                                 .background = Qt::black});
 
-    stackTopFirst({m_cmdRightCard, m_cmdScore, m_cmdPickCards, m_fraScore, label3, label2,
-                   m_lblWelCome, m_lblCaption, label1});
+    stackTopFirst({m_cmdRightCard, m_cmdScore, m_cmdPickCards, label3, label2, m_lblWelCome,
+                   m_lblCaption, label1});
     return fraMain;
 }
 
@@ -193,11 +177,35 @@ void MainWindow::advanceWelcomeLine()
     setTextColor(m_lblWelCome, color);
 }
 
+// Built when first opened: the first paint never shows it.
+void MainWindow::buildScoreView()
+{
+    m_fraScore = new QGroupBox(ScoreCaption, m_cmdScore->parentWidget());
+    m_fraScore->setObjectName("fraScore");
+    placeTwips(m_fraScore, {360, 1710, 8175, 1935});
+    m_fraScore->setFont(verdana(9.75, Weight::Bold));
+    setBackground(m_fraScore, Colors::PanelPeach);
+    m_txtScore = new QTextEdit(m_fraScore);
+    m_txtScore->setObjectName("txtScore");
+    placeTwips(m_txtScore, {240, 600, 7815, 975});
+    m_txtScore->setAcceptRichText(false);
+    m_txtScore->setTabChangesFocus(true);
+    m_txtScore->setFont(verdana(9.75, Weight::Bold));
+    setBackground(m_txtScore, Colors::VerdictPeach);
+    setTextColor(m_txtScore, Colors::MaroonText);
+    // Its place in the drawing order and the focus order of the window definition.
+    m_fraScore->stackUnder(m_cmdPickCards);
+    setTabOrder(m_cmdScore, m_txtScore);
+    setTabOrder(m_txtScore, m_cmdExit);
+}
+
 void MainWindow::toggleScoreView()
 {
     // The button's caption is the view's only state, as in the window definition.
     const bool openScoreView = m_cmdScore->text() == ScoreCaption;
     if (openScoreView) {
+        if (!m_fraScore)
+            buildScoreView();
         m_fraScore->show();
         m_cmdRightCard->hide();
         m_cmdPickCards->hide();

@@ -47,6 +47,7 @@ private:
     void buildMenus(WebPages &pages);
     QWidget *buildPlayArea(QWidget *client);
     void advanceWelcomeLine();
+    void buildScoreView();
     void toggleScoreView();
 
     const ScoreBoard &m_scores;
@@ -55,6 +56,7 @@ private:
     QPushButton *m_cmdPickCards = nullptr;
     QPushButton *m_cmdRightCard = nullptr;
     QPushButton *m_cmdScore = nullptr;
+    QPushButton *m_cmdExit = nullptr;
     QGroupBox *m_fraScore = nullptr;
     QTextEdit *m_txtScore = nullptr;
     QLabel *m_lblWelCome = nullptr;
