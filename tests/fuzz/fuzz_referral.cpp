@@ -35,7 +35,7 @@ QString box(FuzzedDataProvider &input)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static NoBrowser browser;
-    static const WebPages pages(browser, TestSite);
+    static const WebPages pages(browser, QStringLiteral("https://site.example"));
     FuzzedDataProvider input(data, size);
     const ReferralEntries trimmed =
             trimmedEntries({box(input), box(input), box(input), box(input), box(input)});
