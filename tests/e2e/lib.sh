@@ -168,11 +168,16 @@ wait_opened() { # count
     return 1
 }
 last_opened() { tail -1 "$opened"; }
-# Keys go to the window with the focus, so give it the focus first.
+# Keys go to the window with the focus, so give it the focus first, and wait until the
+# keyboard is there: a slow (sanitized) program may not have taken it yet.
 keys_to() { # id key...
     local id=$1
     shift
     xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    for _ in $(seq 30); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
+        sleep 0.1
+    done
     xdotool key --delay 60 "$@"
 }
 # Opens a menu by its Alt key and picks an entry by its access key.

@@ -112,14 +112,22 @@ go_back
 start_test "${card_test_button[@]}"
 check_face "test window cmdRefresh" "$button_grey" "$test_window" "${cmdRefresh[@]}" "$menu"
 
-# The exit window's focus order: E&xit, the link check box, the icon picture, then txtName.
 if [ "$window_manager" = openbox ]; then
     click_close_box "$test_window"
 else
     keys_to "$test_window" Escape
 fi
-exit_window=$(other_window "$title" "$test_window")
+other_window "$title" "$test_window" > /dev/null
 check "closing the test window after a guess brings the exit window" wait_count "$title" 1
+stop "${pids[-1]}"
+
+# The exit window's focus order, from its first showing in a new run: E&xit, the link check
+# box, the icon picture, then txtName.
+start
+await_main
+click_in "$main" "${main_exit_button[@]}"
+exit_window=$(other_window "$title" "$main")
+wait_count "$title" 1
 name_box() { area_signature "$exit_window" $(box "120 + 85" "3240 + 360" 3375 285); } # txtName
 keys_to "$exit_window" Tab space
 check "Tab then Space: the check box has the focus and opens its page" wait_opened 1
