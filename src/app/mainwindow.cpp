@@ -43,14 +43,16 @@ QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &
 } // namespace
 
 MainWindow::MainWindow(const MainWindowServices &services)
-    : ClassicWindow(ClientArea, Qt::black, appIcon())
+    : ClassicWindow({.name = "frmMain",
+                     .clientArea = ClientArea,
+                     .background = Qt::black,
+                     .icon = appIcon(),
+                     .font = verdana(8.25)})
     , m_scores(services.scores)
     , m_random(services.random)
     , m_marquee(WelcomeLine.width, PlayArea.width)
 {
-    setObjectName("frmMain");
     QWidget *client = clientArea();
-    client->setFont(verdana(8.25));
     buildMenus(services.pages);
 
     QWidget *frame2 =
@@ -162,11 +164,9 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
 
 void MainWindow::buildMenus(WebPages &pages)
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName("mnuFile");
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName("mnuExit");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    QMenu *file = addNamedMenu(menuBar(), "mnuFile", QStringLiteral("&File"));
+    connect(addMenuEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
     addLinkMenus(menuBar(), this, pages, QStringLiteral("Check for Software &Update"));
 }
 

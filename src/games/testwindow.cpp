@@ -44,11 +44,13 @@ QWidget *makeWaitPanel(QWidget *window)
 } // namespace
 
 TestWindow::TestWindow(const TestWindowServices &services)
-    : ClassicWindow(ClientArea, Qt::black, appIcon())
+    : ClassicWindow({.name = "frmDisplay",
+                     .clientArea = ClientArea,
+                     .background = Qt::black,
+                     .icon = appIcon(),
+                     .font = verdana(8.25)})
 {
-    setObjectName("frmDisplay");
     QWidget *client = clientArea();
-    client->setFont(verdana(8.25));
     buildMenus(services.pages);
 
     QWidget *frame2 =
@@ -79,14 +81,11 @@ TestWindow::TestWindow(const TestWindowServices &services)
 
 void TestWindow::buildMenus(WebPages &pages)
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName("mnuFile");
-    QAction *back = file->addAction(QStringLiteral("&Back"));
-    back->setObjectName("mnuFileBack");
-    connect(back, &QAction::triggered, this, &TestWindow::backRequested);
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName("mnuExit");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    QMenu *file = addNamedMenu(menuBar(), "mnuFile", QStringLiteral("&File"));
+    connect(addMenuEntry(file, "mnuFileBack", QStringLiteral("&Back")), &QAction::triggered, this,
+            &TestWindow::backRequested);
+    connect(addMenuEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
     addLinkMenus(menuBar(), this, pages, QStringLiteral("&Check for Software Update"));
 }
 

@@ -90,9 +90,11 @@ QString forumText(int draw)
 }
 
 ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
-    : ClassicWindow(ClientArea, Qt::white, services.icon)
+    : ClassicWindow({.name = "frmExitPromo",
+                     .clientArea = ClientArea,
+                     .background = Qt::white,
+                     .icon = services.icon})
 {
-    setObjectName("frmExitPromo");
     // Stays above every other window, the browser windows its own links open included.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     QWidget *client = clientArea();

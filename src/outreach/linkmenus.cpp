@@ -4,16 +4,11 @@
 #include "aboutwindow.h"
 #include "webpages.h"
 
+#include "widgets/builders.h"
+
 #include <QMenuBar>
 
 namespace {
-
-QAction *addNamed(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1StringView(name));
-    return action;
-}
 
 void addSeparator(QMenu *menu, const char *name)
 {
@@ -24,17 +19,16 @@ void addSeparator(QMenu *menu, const char *name)
 
 void addLinkMenus(QMenuBar *menuBar, QWidget *owner, WebPages &pages, const QString &updateCaption)
 {
-    QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName("mnuHelp");
-    QObject::connect(addNamed(help, "mnuOnline", QStringLiteral("&Online Help")),
+    QMenu *help = addNamedMenu(menuBar, "mnuHelp", QStringLiteral("&Help"));
+    QObject::connect(addMenuEntry(help, "mnuOnline", QStringLiteral("&Online Help")),
                      &QAction::triggered, owner, [&pages] { pages.open(PageKey::HelpWebPage); });
-    QObject::connect(addNamed(help, "mnuVisit", QStringLiteral("&Visit Us Online")),
+    QObject::connect(addMenuEntry(help, "mnuVisit", QStringLiteral("&Visit Us Online")),
                      &QAction::triggered, owner, [&pages] { pages.open(PageKey::HomePage); });
     addSeparator(help, "mnuHelp1");
-    QObject::connect(addNamed(help, "mnuUpdate", updateCaption), &QAction::triggered, owner,
+    QObject::connect(addMenuEntry(help, "mnuUpdate", updateCaption), &QAction::triggered, owner,
                      [&pages] { pages.open(PageKey::DownloadWebPage); });
     addSeparator(help, "mnuHelp2");
-    QObject::connect(addNamed(help, "mnuAbout", QStringLiteral("&About Software")),
+    QObject::connect(addMenuEntry(help, "mnuAbout", QStringLiteral("&About Software")),
                      &QAction::triggered, owner, [owner, &pages] {
                          AboutWindow about(pages, owner);
                          about.exec();

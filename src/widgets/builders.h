@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -76,6 +77,10 @@ QPushButton *makeButton(QWidget *parent, const ButtonDefinition &definition);
 // The grey command buttons of the bottom bars and dialogs: Verdana 8.25 pt bold on #808080.
 QPushButton *makeGreyButton(QWidget *parent, const char *name, const TwipsRect &rect,
                             const QString &caption);
+
+// Menus and their entries carry their names from the window definitions as object names.
+QMenu *addNamedMenu(QMenuBar *menuBar, const char *name, const QString &caption);
+QAction *addMenuEntry(QMenu *menu, const char *name, const QString &caption);
 
 void setHandPointer(QWidget *widget);
 

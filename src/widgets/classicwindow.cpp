@@ -7,19 +7,20 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-ClassicWindow::ClassicWindow(const TwipsSize &clientArea, const QColor &background,
-                             const QIcon &icon)
+ClassicWindow::ClassicWindow(const WindowDefinition &definition)
     : QMainWindow(nullptr,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    setObjectName(QLatin1StringView(definition.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowTitle);
-    setWindowIcon(icon);
+    setWindowIcon(definition.icon);
     auto *client = new QWidget(this);
     client->setObjectName("clientArea");
-    client->setFixedSize(clientArea.toPixels());
-    setBackground(client, background);
+    client->setFixedSize(definition.clientArea.toPixels());
+    client->setFont(definition.font);
+    setBackground(client, definition.background);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -3,7 +3,18 @@
 
 #include "twips.h"
 
+#include <QFont>
+#include <QIcon>
 #include <QMainWindow>
+
+struct WindowDefinition
+{
+    const char *name;
+    TwipsSize clientArea;
+    QColor background;
+    QIcon icon;
+    QFont font = {}; // the window's default font
+};
 
 // A top-level window with a fixed client area below its menu bar, a close box but no minimise
 // or maximise box, centred on the screen when first shown, and destroyed when it closes.
@@ -11,7 +22,7 @@ class ClassicWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    ClassicWindow(const TwipsSize &clientArea, const QColor &background, const QIcon &icon);
+    explicit ClassicWindow(const WindowDefinition &definition);
 
     QWidget *clientArea() const;
 
