@@ -4,7 +4,6 @@
 #include "roundsequence.h"
 
 #include "assets/catalogue.h"
-
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
 #include "widgets/palette.h"

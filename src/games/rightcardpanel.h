@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QWidget>
-
 #include "rules.h"
+
+#include <QWidget>
 
 #include <array>
 

@@ -103,8 +103,8 @@ void TestWindow::prepareTest(TestSlot test)
 
 void TestWindow::closeEvent(QCloseEvent *event)
 {
-    // A guess ends only with "TRY AGAIN": closing the window under its verdict would bring up
-    // the exit window above a result window that still holds all input.
+    // A guess ends only with "TRY AGAIN": a close request during the pause or under the verdict
+    // would bring up the exit window above a result window that still holds all input.
     if (m_round->isPlaying()) {
         event->ignore();
         return;

@@ -21,8 +21,6 @@ public:
         case QEvent::KeyRelease:
         case QEvent::Shortcut:
         case QEvent::Wheel:
-        // A close request from the window manager (a close box, Alt+F4) waits like any input.
-        case QEvent::Close:
             return true;
         default:
             return false;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Takes in the mouse and key events and the close requests queued so far and drops them, such
-// as clicks made while the user-interface thread was blocked.
+// Takes in the mouse and key events queued so far and drops them, such as clicks made while
+// the user-interface thread was blocked.
 void discardPendingInput();
 
 // Makes sure what was painted has reached the screen before the user-interface thread blocks:

@@ -8,8 +8,6 @@
 
 namespace {
 
-// The classic desktop's three-dimensional edges: white highlight, grey shadow, black dark
-// shadow.
 // The focus rectangle lies this far inside the button's outline.
 constexpr int FocusInset = 4;
 
@@ -25,6 +23,8 @@ void fillColumn(QPainter &painter, const QColor &color, int x, int top, int bott
     painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), color);
 }
 
+// The classic desktop's three-dimensional edges: white highlight top and left, black dark
+// shadow and grey shadow bottom and right.
 void drawRaisedEdges(QPainter &painter, const QRect &r)
 {
     fillRow(painter, Qt::white, r.left(), r.right() - 1, r.top());
