@@ -21,6 +21,9 @@ export PATH=$work/bin:$PATH BROWSER=
 LSAN_OPTIONS=suppressions=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../sanitizers/lsan.supp")
 export LSAN_OPTIONS
 unset QT_QPA_PLATFORM
+# The scenario's own tools (xdotool typing "ë", awk, ImageMagick) in a locale every Debian has,
+# whatever the caller's is; the program gets its own below.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 # No session bus: neither the user's own nor one autolaunched for each start (which outlives it).
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 settings=$XDG_CONFIG_HOME/Quorvex/quorvex.ini
