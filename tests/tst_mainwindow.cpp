@@ -152,14 +152,23 @@ void TestMainWindow::scoreToggle()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0].trimmed(), u"Pick The Right Color Card :-  1 Correct Out Of 1 Attempts"_s);
     QCOMPARE(lines[2].trimmed(), u"Pick The Right Card :-  0 Correct Out Of 1 Attempts"_s);
+    // What luck alone gives stands beside the score, for the eye and for a screen reader.
+    const QString chance =
+            u"Pick The Right Color Card: 1 right in 1. Chance alone gives 0.5 on average; 1 or "
+            "more happens by luck 50.0 % of the time.\nPick The Right Card: 0 right in 1. Chance "
+            "alone gives 0.125 on average; 0 or more happens by luck 100 % of the time."_s;
+    QCOMPARE(txtScore->toolTip(), chance);
+    QCOMPARE(txtScore->accessibleDescription(), chance);
 
     // Typing is allowed and replaced at the next opening.
     txtScore->setPlainText(u"typed"_s);
     cmdScore->click();
     QCOMPARE(cmdScore->text(), u"Score"_s);
     QVERIFY(f.child("cmdPickCards")->isVisible());
+    f.scores.recordGuess(TestSlot::ColorCard, true);
     cmdScore->click();
-    QVERIFY(txtScore->toPlainText().startsWith(u"Pick The Right Color Card"_s));
+    QVERIFY(txtScore->toPlainText().startsWith(u"Pick The Right Color Card :-  2 Correct"_s));
+    QVERIFY(txtScore->toolTip().startsWith(u"Pick The Right Color Card: 2 right in 2."_s));
 }
 
 void TestMainWindow::focusOrderInBothViews()

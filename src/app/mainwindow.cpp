@@ -4,6 +4,7 @@
 #include "hovercaption.h"
 
 #include "assets/catalogue.h"
+#include "games/chance.h"
 #include "outreach/banner.h"
 #include "outreach/brandinglabels.h"
 #include "outreach/linkmenus.h"
@@ -92,7 +93,7 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     QWidget *fraMain = makePanel(client, "fraMain", PlayArea, Colors::PanelPeach);
 
     m_cmdRightCard = makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215},
-                                    QStringLiteral("Pick The Right Card"), Colors::CardTestButton);
+                                    testName(TestSlot::RightCard), Colors::CardTestButton);
     connect(m_cmdRightCard, &QPushButton::clicked, this,
             [this] { emit testRequested(TestSlot::RightCard); });
 
@@ -104,9 +105,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
                              .face = Colors::ButtonGrey});
     connect(m_cmdScore, &QPushButton::clicked, this, &MainWindow::toggleScoreView);
 
-    m_cmdPickCards =
-            makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215},
-                           QStringLiteral("Pick The Right Color Card"), Colors::ColorTestButton);
+    m_cmdPickCards = makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215},
+                                    testName(TestSlot::ColorCard), Colors::ColorTestButton);
     connect(m_cmdPickCards, &QPushButton::clicked, this,
             [this] { emit testRequested(TestSlot::ColorCard); });
 
@@ -210,6 +210,10 @@ void MainWindow::toggleScoreView()
         m_cmdRightCard->hide();
         m_cmdPickCards->hide();
         m_txtScore->setPlainText(scoreSummary(m_scores));
+        // Beside the score, not in it: what blind guessing would have scored.
+        const QString chance = chanceNote(m_scores);
+        m_txtScore->setToolTip(chance);
+        m_txtScore->setAccessibleDescription(chance);
         m_txtScore->selectAll();
         m_txtScore->setAlignment(Qt::AlignHCenter);
         m_txtScore->moveCursor(QTextCursor::End);

@@ -18,13 +18,19 @@ std::size_t indexOf(TestSlot slot)
     return slot == TestSlot::ColorCard ? 0 : 1;
 }
 
-QString summaryLine(const QString &testName, TestScore score)
+QString summaryLine(TestSlot test, TestScore score)
 {
-    return testName + " :-  " + QString::number(score.correct) + " Correct Out Of " +
+    return testName(test) + " :-  " + QString::number(score.correct) + " Correct Out Of " +
             QString::number(score.attempts) + " Attempts";
 }
 
 } // namespace
+
+QString testName(TestSlot test)
+{
+    return test == TestSlot::ColorCard ? QStringLiteral("Pick The Right Color Card")
+                                       : QStringLiteral("Pick The Right Card");
+}
 
 ScoreBoard::ScoreBoard(TestScore colorCard, TestScore rightCard)
     : m_scores{colorCard, rightCard} { }
@@ -44,8 +50,6 @@ void ScoreBoard::recordGuess(TestSlot slot, bool right)
 
 QString scoreSummary(const ScoreBoard &board)
 {
-    return summaryLine(QStringLiteral("Pick The Right Color Card"),
-                       board.score(TestSlot::ColorCard)) +
-            "\r\n\r\n" +
-            summaryLine(QStringLiteral("Pick The Right Card"), board.score(TestSlot::RightCard));
+    return summaryLine(TestSlot::ColorCard, board.score(TestSlot::ColorCard)) + "\r\n\r\n" +
+            summaryLine(TestSlot::RightCard, board.score(TestSlot::RightCard));
 }

@@ -7,6 +7,9 @@
 
 enum class TestSlot { ColorCard, RightCard };
 
+// "Pick The Right Color Card" or "Pick The Right Card".
+QString testName(TestSlot test);
+
 struct TestScore
 {
     qint16 correct = 0;

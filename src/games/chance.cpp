@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "chance.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Far enough from the peak that the rest of the tail changes no shown digit.
+constexpr double NegligibleLogTerm = -60.0;
+constexpr int SignificantDigits = 3;
+// Shown as "fewer than 1 in 1,000" and "more than 99.9 %" beyond these.
+constexpr double RareOdds = 1e-3;
+constexpr int LargestWrittenOutPower = 12;
+
+// The game's texts are English, whatever the player's locale.
+const QLocale &english()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+double logBinomialTerm(int i, int n, double logP, double logQ)
+{
+    return std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) + i * logP +
+            (n - i) * logQ;
+}
+
+// log of term i + 1 over term i.
+double logStepUp(int i, int n, double logP, double logQ)
+{
+    return std::log(double(n - i) / (i + 1)) + logP - logQ;
+}
+
+// A mean of n x 1/2 or n x 1/8 is exact in at most three decimals.
+QString formatMean(double mean)
+{
+    QString text = english().toString(mean, 'f', 3);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+QString formatPercent(double probability)
+{
+    const double percent = QString::number(probability * 100, 'g', SignificantDigits).toDouble();
+    const int decimals = std::max(0, SignificantDigits - 1 - int(std::floor(std::log10(percent))));
+    return english().toString(percent, 'f', decimals) + QStringLiteral(" %");
+}
+
+// "1,000", "10,000", ... "1,000,000,000,000", then "10^13" and on.
+QString formatPowerOfTen(int power)
+{
+    if (power <= LargestWrittenOutPower)
+        return english().toString(qint64(std::llround(std::pow(10.0, power))));
+    return QStringLiteral("10^") + QString::number(power);
+}
+
+QString describeOdds(int right, double log10Chance)
+{
+    const double chance = std::pow(10.0, log10Chance);
+    if (right > 0 && chance > 1 - RareOdds)
+        return QStringLiteral("more than 99.9 % of the time");
+    if (chance < RareOdds) {
+        // The largest power of ten the chance stays below.
+        const int power = int(std::ceil(-log10Chance)) - 1;
+        return QStringLiteral("fewer than 1 in ") + formatPowerOfTen(power) +
+                QStringLiteral(" times");
+    }
+    return formatPercent(chance) + QStringLiteral(" of the time");
+}
+
+} // namespace
+
+double chancePerGuess(TestSlot test)
+{
+    return test == TestSlot::ColorCard ? 1.0 / 2 : 1.0 / 8;
+}
+
+double log10ChanceOfAtLeast(int right, int tries, double chancePerTry)
+{
+    if (right <= 0)
+        return 0.0;
+    if (right > tries)
+        return -std::numeric_limits<double>::infinity();
+    const double logP = std::log(chancePerTry);
+    const double logQ = std::log1p(-chancePerTry);
+    // The terms rise to the most likely count and fall after it; the tail's largest term is
+    // its first or that peak. Summing outward from it, relative to it, keeps every step within
+    // range and stops where the rest changes no shown digit.
+    const int mostLikely = std::clamp(int(std::floor((tries + 1) * chancePerTry)), 0, tries);
+    const int peak = std::max(right, mostLikely);
+    const double logPeak = logBinomialTerm(peak, tries, logP, logQ);
+    double relativeSum = 1.0;
+    double relative = 0.0;
+    for (int i = peak; i < tries && relative >= NegligibleLogTerm; ++i) {
+        relative += logStepUp(i, tries, logP, logQ);
+        relativeSum += std::exp(relative);
+    }
+    relative = 0.0;
+    for (int i = peak; i > right && relative >= NegligibleLogTerm; --i) {
+        relative -= logStepUp(i - 1, tries, logP, logQ);
+        relativeSum += std::exp(relative);
+    }
+    return std::min(0.0, (logPeak + std::log(relativeSum)) / std::log(10.0));
+}
+
+QString chanceSentence(const QString &testName, TestScore score, double chancePerTry)
+{
+    const QString right = english().toString(score.correct);
+    return testName + QStringLiteral(": ") + right + QStringLiteral(" right in ") +
+            english().toString(score.attempts) + QStringLiteral(". Chance alone gives ") +
+            formatMean(score.attempts * chancePerTry) + QStringLiteral(" on average; ") + right +
+            QStringLiteral(" or more happens by luck ") +
+            describeOdds(score.correct,
+                         log10ChanceOfAtLeast(score.correct, score.attempts, chancePerTry)) +
+            QStringLiteral(".");
+}
+
+QString chanceNote(const ScoreBoard &board)
+{
+    QStringList sentences;
+    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard}) {
+        const TestScore score = board.score(test);
+        if (score.attempts > 0)
+            sentences.append(chanceSentence(testName(test), score, chancePerGuess(test)));
+    }
+    return sentences.join(u'\n');
+}

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include "games/chance.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int MostAttempts = 32767;
+
+// P(X >= right) as an exact fraction sum / denominator^tries, for chances 1/2 and 1/8 and runs
+// short enough for 64-bit integers.
+double exactChanceOfAtLeast(int right, int tries, int denominator)
+{
+    std::vector<std::uint64_t> binomial{1};
+    for (int n = 1; n <= tries; ++n) {
+        std::vector<std::uint64_t> next(n + 1, 1);
+        for (int i = 1; i < n; ++i)
+            next[i] = binomial[i - 1] + binomial[i];
+        binomial = next;
+    }
+    std::uint64_t favourable = 0;
+    for (int i = right; i <= tries; ++i) {
+        std::uint64_t wrongWays = 1;
+        for (int j = 0; j < tries - i; ++j)
+            wrongWays *= std::uint64_t(denominator - 1);
+        favourable += binomial[i] * wrongWays;
+    }
+    return double(favourable) / std::pow(double(denominator), tries);
+}
+
+} // namespace
+
+class TestChance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tailMatchesExactSums_data();
+    void tailMatchesExactSums();
+    void sentences_data();
+    void sentences();
+    void longestRunsStayInRange();
+    void noteListsPlayedTestsOnly();
+};
+
+void TestChance::tailMatchesExactSums_data()
+{
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("longestRun");
+    QTest::newRow("colors, 1 in 2") << 2 << 62;
+    QTest::newRow("cards, 1 in 8") << 8 << 20;
+}
+
+void TestChance::tailMatchesExactSums()
+{
+    QFETCH(int, denominator);
+    QFETCH(int, longestRun);
+    for (int tries = 1; tries <= longestRun; ++tries) {
+        for (int right = 0; right <= tries; ++right) {
+            const double exact = exactChanceOfAtLeast(right, tries, denominator);
+            const double computed =
+                    std::pow(10.0, log10ChanceOfAtLeast(right, tries, 1.0 / denominator));
+            QVERIFY2(std::abs(computed - exact) <= 1e-9 * exact,
+                     qPrintable(u"%1 of %2: %3, exact %4"_s.arg(right).arg(tries).arg(computed).arg(
+                             exact)));
+        }
+    }
+}
+
+void TestChance::sentences_data()
+{
+    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("tries");
+    QTest::addColumn<QString>("sentence");
+    // Expected figures are exact rational sums, rounded to three significant digits.
+    QTest::newRow("29/128")
+            << TestSlot::ColorCard << 5 << 7
+            << u"Pick The Right Color Card: 5 right in 7. Chance alone gives 3.5 on "
+               "average; 5 or more happens by luck 22.7 % of the time."_s;
+    QTest::newRow("no right guess is certain")
+            << TestSlot::RightCard << 0 << 3
+            << u"Pick The Right Card: 0 right in 3. Chance alone gives 0.375 on average; 0 or more "
+               "happens by luck 100 % of the time."_s;
+    QTest::newRow("1/512 keeps three digits")
+            << TestSlot::RightCard << 3 << 3
+            << u"Pick The Right Card: 3 right in 3. Chance alone gives 0.375 on average; 3 or more "
+               "happens by luck 0.195 % of the time."_s;
+    QTest::newRow("1/1024 is below 1 in 1,000")
+            << TestSlot::ColorCard << 10 << 10
+            << u"Pick The Right Color Card: 10 right in 10. Chance alone gives 5 on average; 10 or "
+               "more happens by luck fewer than 1 in 1,000 times."_s;
+    QTest::newRow("1/2^20 is below 1 in a million")
+            << TestSlot::ColorCard << 20 << 20
+            << u"Pick The Right Color Card: 20 right in 20. Chance alone gives 10 on average; 20 "
+               "or more happens by luck fewer than 1 in 1,000,000 times."_s;
+    QTest::newRow("1 - 1/512 rounds to 99.8")
+            << TestSlot::ColorCard << 1 << 9
+            << u"Pick The Right Color Card: 1 right in 9. Chance alone gives 4.5 on average; 1 or "
+               "more happens by luck 99.8 % of the time."_s;
+    QTest::newRow("1 - 1/1024 is not certain")
+            << TestSlot::ColorCard << 1 << 10
+            << u"Pick The Right Color Card: 1 right in 10. Chance alone gives 5 on average; 1 or "
+               "more happens by luck more than 99.9 % of the time."_s;
+    QTest::newRow("half of an odd run")
+            << TestSlot::ColorCard << 16384 << MostAttempts
+            << u"Pick The Right Color Card: 16,384 right in 32,767. Chance alone gives 16,383.5 on "
+               "average; 16,384 or more happens by luck 50.0 % of the time."_s;
+    QTest::newRow("one deviation up, 0.16001796")
+            << TestSlot::ColorCard << 16474 << MostAttempts
+            << u"Pick The Right Color Card: 16,474 right in 32,767. Chance alone gives 16,383.5 on "
+               "average; 16,474 or more happens by luck 16.0 % of the time."_s;
+    QTest::newRow("two deviations up, 0.02216901")
+            << TestSlot::ColorCard << 16566 << MostAttempts
+            << u"Pick The Right Color Card: 16,566 right in 32,767. Chance alone gives 16,383.5 on "
+               "average; 16,566 or more happens by luck 2.22 % of the time."_s;
+    QTest::newRow("cards, 0.04209736")
+            << TestSlot::RightCard << 4200 << MostAttempts
+            << u"Pick The Right Card: 4,200 right in 32,767. Chance alone gives 4,095.875 on "
+               "average; 4,200 or more happens by luck 4.21 % of the time."_s;
+    QTest::newRow("every color right, 2^-32767")
+            << TestSlot::ColorCard << MostAttempts << MostAttempts
+            << u"Pick The Right Color Card: 32,767 right in 32,767. Chance alone gives 16,383.5 "
+               "on average; 32,767 or more happens by luck fewer than 1 in 10^9863 times."_s;
+    QTest::newRow("every card right, 8^-32767")
+            << TestSlot::RightCard << MostAttempts << MostAttempts
+            << u"Pick The Right Card: 32,767 right in 32,767. Chance alone gives 4,095.875 on "
+               "average; 32,767 or more happens by luck fewer than 1 in 10^29591 times."_s;
+    QTest::newRow("one right in the longest run")
+            << TestSlot::ColorCard << 1 << MostAttempts
+            << u"Pick The Right Color Card: 1 right in 32,767. Chance alone gives 16,383.5 on "
+               "average; 1 or more happens by luck more than 99.9 % of the time."_s;
+}
+
+void TestChance::sentences()
+{
+    QFETCH(TestSlot, test);
+    QFETCH(int, right);
+    QFETCH(int, tries);
+    QFETCH(QString, sentence);
+    QCOMPARE(chanceSentence(testName(test), {qint16(right), qint16(tries)}, chancePerGuess(test)),
+             sentence);
+}
+
+void TestChance::longestRunsStayInRange()
+{
+    // No step may overflow, underflow to a wrong 0 or 1, or turn into NaN: the chance falls
+    // with every further right guess and stays a real probability.
+    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard}) {
+        double previous = 0.0;
+        for (int right = 1; right <= MostAttempts; ++right) {
+            const double log10Chance =
+                    log10ChanceOfAtLeast(right, MostAttempts, chancePerGuess(test));
+            QVERIFY2(std::isfinite(log10Chance) && log10Chance < 0 && log10Chance <= previous,
+                     qPrintable(
+                             u"%1 right: %2 after %3"_s.arg(right).arg(log10Chance).arg(previous)));
+            previous = log10Chance;
+        }
+    }
+}
+
+void TestChance::noteListsPlayedTestsOnly()
+{
+    ScoreBoard board;
+    QCOMPARE(chanceNote(board), QString());
+    board.recordGuess(TestSlot::RightCard, true);
+    QCOMPARE(chanceNote(board),
+             u"Pick The Right Card: 1 right in 1. Chance alone gives 0.125 on average; 1 or more "
+             "happens by luck 12.5 % of the time."_s);
+    board.recordGuess(TestSlot::ColorCard, false);
+    const QStringList lines = chanceNote(board).split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].startsWith(u"Pick The Right Color Card: 0 right in 1."_s));
+    QVERIFY(lines[1].startsWith(u"Pick The Right Card: 1 right in 1."_s));
+}
+
+QTEST_APPLESS_MAIN(TestChance)
+#include "tst_chance.moc"
