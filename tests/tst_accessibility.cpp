@@ -124,8 +124,8 @@ void TestAccessibility::cardPicturesNameTheirCard()
     f.fake.random.fallback = JustBelowOne;
     f.app.openTestWindow(TestSlot::RightCard);
     window = f.app.testWindow();
-    QCOMPARE(nameOf(window, "picCard0"), u"5 of clubs"_s);
-    QCOMPARE(nameOf(window, "picCard7"), u"8 of spades"_s);
+    QCOMPARE(nameOf(window, "picCard0"), u"5 of clubs, card 1 of 8"_s);
+    QCOMPARE(nameOf(window, "picCard7"), u"8 of spades, card 8 of 8"_s);
     QCOMPARE(nameOf(window, "picTenCardResult"), u"Crystal ball"_s);
 }
 

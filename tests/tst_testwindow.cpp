@@ -84,6 +84,14 @@ private slots:
     void refreshDealsOnly();
     void keys_data();
     void keys();
+    void focusOrder_data();
+    void focusOrder();
+    void arrowKeysMoveInTheGrid_data();
+    void arrowKeysMoveInTheGrid();
+    void spacePicks_data();
+    void spacePicks();
+    void focusMark_data();
+    void focusMark();
     void backAndLinks();
 };
 
@@ -329,7 +337,7 @@ void TestTestWindow::refreshDealsOnly()
     f.fake.random.fallback = JustBelowOne;
     f.child<QPushButton>("cmdRefresh")->click();
     QCOMPARE(f.window->rightCardPanel()->dealtCards(), (DealtCards{5, 11, 17, 23, 29, 35, 41, 47}));
-    QCOMPARE(f.child("picCard7")->accessibleName(), u"8 of spades"_s);
+    QCOMPARE(f.child("picCard7")->accessibleName(), u"8 of spades, card 8 of 8"_s);
     QCOMPARE(result->accessibleName(), shown);
     QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
     QCOMPARE(f.fake.sleeper.pauses.size(), 1);
@@ -344,21 +352,31 @@ void TestTestWindow::refreshDealsOnly()
 
 void TestTestWindow::keys_data()
 {
+    QTest::addColumn<TestSlot>("test");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("Esc on a card face") << int(Qt::Key_Escape) << u"cmdBlackCard"_s << true;
-    QTest::newRow("Enter on the Exit button") << int(Qt::Key_Return) << u"cmdExit"_s << true;
-    QTest::newRow("Enter on Back goes back") << int(Qt::Key_Return) << u"cmdBack"_s << false;
+    QTest::newRow("Esc on a color face")
+            << TestSlot::ColorCard << int(Qt::Key_Escape) << u"cmdBlackCard"_s << true;
+    QTest::newRow("Esc on a card")
+            << TestSlot::RightCard << int(Qt::Key_Escape) << u"picCard3"_s << true;
+    // A card is not a button: Enter goes to the window's default button.
+    QTest::newRow("Enter on a card")
+            << TestSlot::RightCard << int(Qt::Key_Return) << u"picCard3"_s << true;
+    QTest::newRow("Enter on the Exit button")
+            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdExit"_s << true;
+    QTest::newRow("Enter on Back goes back")
+            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdBack"_s << false;
 }
 
 void TestTestWindow::keys()
 {
+    QFETCH(TestSlot, test);
     QFETCH(int, key);
     QFETCH(QString, focus);
     QFETCH(bool, closes);
     TestFixture f;
-    TestWindow *window = f.open(TestSlot::ColorCard);
+    TestWindow *window = f.open(test);
     QVERIFY(QTest::qWaitForWindowActive(window));
     int closed = 0;
     int back = 0;
@@ -368,6 +386,141 @@ void TestTestWindow::keys()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(closed, closes ? 1 : 0);
     QCOMPARE(back, closes ? 0 : 1);
+}
+
+void TestTestWindow::focusOrder_data()
+{
+    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("color faces, then Back and Exit")
+            << TestSlot::ColorCard
+            << QStringList{u"cmdBlackCard"_s, u"cmdRedCard"_s, u"cmdBack"_s, u"cmdExit"_s};
+    QStringList cards;
+    for (int k = 0; k < CardPlaces; ++k)
+        cards.append(u"picCard%1"_s.arg(k));
+    QTest::newRow("cards in reading order, then Refresh, Back and Exit")
+            << TestSlot::RightCard
+            << cards + QStringList{u"cmdRefresh"_s, u"cmdBack"_s, u"cmdExit"_s};
+}
+
+void TestTestWindow::focusOrder()
+{
+    QFETCH(TestSlot, test);
+    QFETCH(QStringList, order);
+    TestFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.open(test)));
+    // The keyboard starts on the game, and Tab comes round to it again.
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, order + QStringList{order.first()});
+}
+
+void TestTestWindow::arrowKeysMoveInTheGrid_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right along the top row") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("left along the bottom row") << 6 << int(Qt::Key_Left) << 5;
+    QTest::newRow("down a column") << 1 << int(Qt::Key_Down) << 5;
+    QTest::newRow("up a column") << 7 << int(Qt::Key_Up) << 3;
+    QTest::newRow("right edge holds") << 3 << int(Qt::Key_Right) << 3;
+    QTest::newRow("left edge holds") << 4 << int(Qt::Key_Left) << 4;
+    QTest::newRow("top holds") << 2 << int(Qt::Key_Up) << 2;
+    QTest::newRow("bottom holds") << 6 << int(Qt::Key_Down) << 6;
+}
+
+void TestTestWindow::arrowKeysMoveInTheGrid()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    TestFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.open(TestSlot::RightCard)));
+    f.child(u"picCard%1"_s.arg(from).toLatin1().constData())->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"picCard%1"_s.arg(to));
+    QCOMPARE(f.fake.sleeper.pauses.size(), 0);
+}
+
+void TestTestWindow::spacePicks_data()
+{
+    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("focused card, drawn")
+            << TestSlot::RightCard << u"picCard5"_s << 5.0 / 8 << RightMessage;
+    QTest::newRow("focused card, another drawn")
+            << TestSlot::RightCard << u"picCard5"_s << 4.0 / 8 << WrongMessage;
+    QTest::newRow("black face, black drawn")
+            << TestSlot::ColorCard << u"cmdBlackCard"_s << 0.0 << RightMessage;
+    QTest::newRow("red face, black drawn")
+            << TestSlot::ColorCard << u"cmdRedCard"_s << 0.0 << WrongMessage;
+}
+
+void TestTestWindow::spacePicks()
+{
+    QFETCH(TestSlot, test);
+    QFETCH(QString, focus);
+    QFETCH(double, r);
+    QFETCH(QString, message);
+    TestFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.open(test)));
+    QWidget *focused = f.child(focus.toLatin1().constData());
+    focused->setFocus();
+    f.fake.random.script = {r};
+    const Verdict verdict =
+            f.guess([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    QCOMPARE(verdict.message, message);
+    QCOMPARE(f.scores.score(test).attempts, 1);
+    // One guess per press, and the keyboard is back where it was for the next one.
+    QCOMPARE(f.fake.sleeper.pauses.size(), 1);
+    QCOMPARE(f.window->focusWidget(), focused);
+}
+
+void TestTestWindow::focusMark_data()
+{
+    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("dot");
+    QTest::addColumn<QColor>("between");
+    // Cards carry black dots on white, so the mark shows over any picture.
+    QTest::newRow("card") << TestSlot::RightCard << u"picCard0"_s << QColor(Qt::black)
+                          << QColor(Qt::white);
+    QTest::newRow("black face") << TestSlot::ColorCard << u"cmdBlackCard"_s << QColor(Qt::white)
+                                << QColor(Qt::black);
+    QTest::newRow("red face") << TestSlot::ColorCard << u"cmdRedCard"_s << QColor(Qt::white)
+                              << QColor(Qt::red);
+}
+
+void TestTestWindow::focusMark()
+{
+    QFETCH(TestSlot, test);
+    QFETCH(QString, control);
+    QFETCH(QColor, dot);
+    QFETCH(QColor, between);
+    TestFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.open(test)));
+    QWidget *widget = f.child(control.toLatin1().constData());
+    auto pixelAt = [widget](int x, int y) {
+        const QImage image = widget->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio)));
+    };
+    const QSize before = widget->size();
+    widget->setFocus();
+    // Four pixels in, dots on every other pixel; nothing moves or grows.
+    QCOMPARE(pixelAt(4, 4), dot);
+    QCOMPARE(pixelAt(5, 4), between);
+    QCOMPARE(pixelAt(4, 5), between);
+    QCOMPARE(pixelAt(widget->width() - 5, 4), dot);
+    QCOMPARE(widget->size(), before);
+    f.child(control == u"cmdRedCard"_s ? "cmdBlackCard" : "cmdBack")->setFocus();
+    QCOMPARE_NE(pixelAt(4, 4), dot);
 }
 
 void TestTestWindow::backAndLinks()

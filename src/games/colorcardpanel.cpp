@@ -40,18 +40,22 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                        .font = verdana(9.75, Weight::Bold),
                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
                        .wordWrap = true});
-    QPushButton *cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175},
-                                             Qt::black, QStringLiteral("Black card"));
+    m_cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175}, Qt::black,
+                                  QStringLiteral("Black card"));
     QPushButton *cmdRedCard = makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175},
                                            Colors::SignalRed, QStringLiteral("Red card"));
     m_picDeckOfCards = makePicture(this, "picDeckOfCards", {7200, 240, 1500, 2010});
     showPicture(m_picDeckOfCards, crystalBallPicture());
     m_picDeckOfCards->setAccessibleName(QStringLiteral("Crystal ball"));
 
-    stackTopFirst({label1, cmdBlackCard, cmdRedCard, m_picDeckOfCards});
-    setTabOrder(cmdBlackCard, cmdRedCard);
-    connect(cmdBlackCard, &QPushButton::clicked, this, [this] { guess(CardColour::Black); });
+    stackTopFirst({label1, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});
+    connect(m_cmdBlackCard, &QPushButton::clicked, this, [this] { guess(CardColour::Black); });
     connect(cmdRedCard, &QPushButton::clicked, this, [this] { guess(CardColour::Red); });
+}
+
+void ColorCardPanel::focusFirstChoice()
+{
+    m_cmdBlackCard->setFocus();
 }
 
 void ColorCardPanel::guess(CardColour color)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class RandomSource;
 class RoundSequence;
 
@@ -17,10 +18,14 @@ class ColorCardPanel : public QWidget
 public:
     ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random);
 
+    // The black face takes the keyboard focus.
+    void focusFirstChoice();
+
 private:
     void guess(CardColour color);
 
     RoundSequence &m_round;
     RandomSource &m_random;
+    QPushButton *m_cmdBlackCard;
     QLabel *m_picDeckOfCards;
 };

@@ -2,19 +2,31 @@
 #include "resultwindow.h"
 
 #include "assets/catalogue.h"
+#include "widgets/accessibleinterface.h"
 #include "widgets/builders.h"
 #include "widgets/palette.h"
 
+#include <QAccessibleWidget>
 #include <QFrame>
 
 namespace {
 
 constexpr TwipsSize ClientArea{4695, 1695};
 
+// Screen readers read an alert out in full as it opens.
+class AccessibleVerdict : public QAccessibleWidget
+{
+public:
+    explicit AccessibleVerdict(ResultWindow *window)
+        : QAccessibleWidget(window, QAccessible::AlertMessage)
+    { }
+};
+
 } // namespace
 
 ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    installAccessibleInterface<ResultWindow, AccessibleVerdict>();
     setObjectName("frmResult");
     // Never seen: the window has no title bar.
     setWindowTitle(QStringLiteral("Auguria v1.0"));
@@ -48,6 +60,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
 void ResultWindow::setResultMessage(const QString &message, const QColor &color)
 {
     m_lblResult->setText(message);
+    setAccessibleName(message);
     setTextColor(m_lblResult, color);
 }
 
@@ -60,4 +73,6 @@ void ResultWindow::showEvent(QShowEvent *event)
 {
     centreOnScreen(this);
     QDialog::showEvent(event);
+    QAccessibleEvent opened(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&opened);
 }

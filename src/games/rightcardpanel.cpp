@@ -8,6 +8,11 @@
 #include "widgets/builders.h"
 #include "widgets/palette.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // Two rows of four, places 0..3 on top.
@@ -16,10 +21,39 @@ constexpr std::array<int, 2> CardRows{2160, 3720};
 constexpr int CardWidth = 1065;
 constexpr int CardHeight = 1440;
 
-void showCard(QLabel *box, int number)
+constexpr int CardsPerRow = int(CardColumns.size());
+
+void showCard(QLabel *box, int number, const QString &placeSuffix = {})
 {
     showPicture(box, cardPicture(Catalogue::IMGTencard, number));
-    box->setAccessibleName(cardName(Catalogue::IMGTencard, number));
+    // A screen reader hears the new name of the result picture as the draw.
+    box->setAccessibleName(cardName(Catalogue::IMGTencard, number) + placeSuffix);
+}
+
+// ", card 1 of 8": where a place lies among the eight, for a screen reader.
+QString placeSuffix(int place)
+{
+    return QStringLiteral(", card %1 of %2").arg(place + 1).arg(CardPlaces);
+}
+
+// The place an arrow key leads to from `place` in the two rows of four; the edges hold. None for
+// any other key.
+std::optional<int> placeAfterArrow(int place, int key)
+{
+    const int row = place / CardsPerRow;
+    const int column = place % CardsPerRow;
+    switch (key) {
+    case Qt::Key_Left:
+        return column > 0 ? place - 1 : place;
+    case Qt::Key_Right:
+        return column < CardsPerRow - 1 ? place + 1 : place;
+    case Qt::Key_Up:
+        return row > 0 ? place - CardsPerRow : place;
+    case Qt::Key_Down:
+        return row < CardPlaces / CardsPerRow - 1 ? place + CardsPerRow : place;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -51,8 +85,9 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 
     for (int k = 0; k < CardPlaces; ++k) {
         const QByteArray name = "picCard" + QByteArray::number(k);
-        m_picCard[k] = makePicture(this, name.constData(),
-                                   {CardColumns[k % 4], CardRows[k / 4], CardWidth, CardHeight});
+        m_picCard[k] = makePictureButton(this, name.constData(),
+                                         {CardColumns[k % CardsPerRow], CardRows[k / CardsPerRow],
+                                          CardWidth, CardHeight});
         setHandPointer(m_picCard[k]);
         connect(m_picCard[k], &ClickableLabel::clicked, this, [this, k] { guess(k); });
     }
@@ -72,7 +107,26 @@ void RightCardPanel::deal()
 {
     m_dealtCards = dealCards(m_random);
     for (int k = 0; k < CardPlaces; ++k)
-        showCard(m_picCard[k], m_dealtCards[k]);
+        showCard(m_picCard[k], m_dealtCards[k], placeSuffix(k));
+}
+
+void RightCardPanel::focusFirstChoice()
+{
+    m_picCard[0]->setFocus();
+}
+
+// Keys a focused card leaves alone arrive here.
+void RightCardPanel::keyPressEvent(QKeyEvent *event)
+{
+    const auto focused = std::ranges::find(m_picCard, focusWidget());
+    const std::optional<int> next = focused == m_picCard.end()
+            ? std::nullopt
+            : placeAfterArrow(int(focused - m_picCard.begin()), event->key());
+    if (!next) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_picCard[*next]->setFocus(Qt::OtherFocusReason);
 }
 
 void RightCardPanel::guess(int place)

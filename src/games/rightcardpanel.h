@@ -7,7 +7,7 @@
 
 #include <array>
 
-class ClickableLabel;
+class PictureButton;
 class QLabel;
 class RandomSource;
 class RoundSequence;
@@ -22,13 +22,18 @@ public:
     // Lays out eight new cards; the result picture, the verdict and the counts stay as they are.
     void deal();
     const DealtCards &dealtCards() const { return m_dealtCards; }
+    // The first card takes the keyboard focus.
+    void focusFirstChoice();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void guess(int place);
 
     RoundSequence &m_round;
     RandomSource &m_random;
-    std::array<ClickableLabel *, CardPlaces> m_picCard{};
+    std::array<PictureButton *, CardPlaces> m_picCard{};
     QLabel *m_picTenCardResult;
     DealtCards m_dealtCards{};
 };

@@ -21,19 +21,22 @@ constexpr TwipsSize ClientArea{9255, 7455};
 
 QWidget *makeWaitPanel(QWidget *window)
 {
+    const QString pleaseWait = QStringLiteral("Please Wait ...");
+    const QString generating = QStringLiteral("Quorvex is generating the Result for You..");
     QWidget *picMessage =
             makePanel(window, "picMessage", {1680, 3990, 5295, 920}, Colors::SignalRed);
+    picMessage->setAccessibleName(pleaseWait + u' ' + generating);
     makeLabel(picMessage,
               {.name = "Label7",
                .rect = {60, 60, 5175, 465},
-               .text = QStringLiteral("Please Wait ..."),
+               .text = pleaseWait,
                .font = verdana(14.25, Weight::Bold),
                .color = Colors::SignalRed,
                .background = Qt::white});
     makeLabel(picMessage,
               {.name = "Label6",
                .rect = {60, 600, 5175, 240},
-               .text = QStringLiteral("Quorvex is generating the Result for You.."),
+               .text = generating,
                .font = verdana(9.75),
                .color = Colors::SignalRed,
                .background = Qt::white});
@@ -56,15 +59,6 @@ TestWindow::TestWindow(const TestWindowServices &services)
     QWidget *frame2 =
             makeBanner(client, {120, 120, 9015, 735}, {0, 180, 9000, 585}, services.pages);
 
-    QWidget *frame5 = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colors::PanelPeach);
-    QPushButton *cmdBack =
-            makeGreyButton(frame5, "cmdBack", {6360, 300, 1260, 465}, QStringLiteral("&Back"));
-    m_cmdExit = makeGreyButton(frame5, "cmdExit", {7680, 300, 1260, 465}, QStringLiteral("&Exit"));
-    // Nothing in this window brings the co-branding label forward.
-    BrandingLabels branding(frame5, services.pages);
-    connect(cmdBack, &QPushButton::clicked, this, &TestWindow::backRequested);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-
     QWidget *picMessage = makeWaitPanel(client);
     // lblScore is never shown; it carries the verdict from the game to the result window.
     m_lblScore = new QLabel(QStringLiteral("lblScore"), client);
@@ -75,6 +69,16 @@ TestWindow::TestWindow(const TestWindowServices &services)
 
     m_fraTenRightCard = new RightCardPanel(client, *m_round, services.random);
     m_fraPicKCards = new ColorCardPanel(client, *m_round, services.random);
+
+    // Built after the panels, so that the keyboard goes through the game before Back and Exit.
+    QWidget *frame5 = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colors::PanelPeach);
+    QPushButton *cmdBack =
+            makeGreyButton(frame5, "cmdBack", {6360, 300, 1260, 465}, QStringLiteral("&Back"));
+    m_cmdExit = makeGreyButton(frame5, "cmdExit", {7680, 300, 1260, 465}, QStringLiteral("&Exit"));
+    // Nothing in this window brings the co-branding label forward.
+    BrandingLabels branding(frame5, services.pages);
+    connect(cmdBack, &QPushButton::clicked, this, &TestWindow::backRequested);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     stackTopFirst({frame2, frame5, picMessage, m_fraTenRightCard, m_fraPicKCards});
 }
@@ -99,6 +103,11 @@ void TestWindow::prepareTest(TestSlot test)
     m_fraPicKCards->setVisible(colorTest);
     m_fraTenRightCard->setVisible(!colorTest);
     (colorTest ? static_cast<QWidget *>(m_fraPicKCards) : m_fraTenRightCard)->raise();
+    // The keyboard starts on the game's first choice, ready for Space.
+    if (colorTest)
+        m_fraPicKCards->focusFirstChoice();
+    else
+        m_fraTenRightCard->focusFirstChoice();
 }
 
 void TestWindow::closeEvent(QCloseEvent *event)

@@ -126,12 +126,27 @@ ClickableLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition
     return label;
 }
 
-ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect)
+namespace {
+
+template<typename Picture>
+Picture *placePicture(QWidget *parent, const char *name, const TwipsRect &rect)
 {
-    auto *picture = new ClickableLabel(parent);
+    auto *picture = new Picture(parent);
     picture->setObjectName(QLatin1StringView(name));
     placeTwips(picture, rect);
     return picture;
+}
+
+} // namespace
+
+ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect)
+{
+    return placePicture<ClickableLabel>(parent, name, rect);
+}
+
+PictureButton *makePictureButton(QWidget *parent, const char *name, const TwipsRect &rect)
+{
+    return placePicture<PictureButton>(parent, name, rect);
 }
 
 void showPicture(QLabel *box, const QPixmap &picture)

@@ -3,6 +3,7 @@
 
 #include "classicbutton.h"
 #include "clickablelabel.h"
+#include "picturebutton.h"
 #include "statictextlabel.h"
 #include "twips.h"
 
@@ -58,6 +59,7 @@ void keepOnOneLine(QLabel *label);
 
 ClickableLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition);
 ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect);
+PictureButton *makePictureButton(QWidget *parent, const char *name, const TwipsRect &rect);
 // Shows a picture and takes its pixel size, keeping the top-left corner.
 void showPicture(QLabel *box, const QPixmap &picture);
 

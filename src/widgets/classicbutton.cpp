@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "classicbutton.h"
 
+#include "focusmark.h"
 #include "palette.h"
 
 #include <QPainter>
@@ -8,10 +9,7 @@
 
 namespace {
 
-// The focus rectangle lies this far inside the button's outline.
-constexpr int FocusInset = 4;
-
-// Edges and dots are filled whole logical pixels: lines drawn with a pen would straddle
+// Edges are filled whole logical pixels: lines drawn with a pen would straddle
 // pixel boundaries at a fractional position and blur on screens of higher density.
 void fillRow(QPainter &painter, const QColor &color, int left, int right, int y)
 {
@@ -49,21 +47,6 @@ void drawSunkenEdges(QPainter &painter, const QRect &r)
     drawFrame(painter, Colors::ButtonGrey, r.adjusted(1, 1, -1, -1));
 }
 
-// Every other pixel around the rectangle, dark on light faces and light on dark ones.
-void drawFocusRectangle(QPainter &painter, const QRect &outline, const QColor &face)
-{
-    const QColor dots = qGray(face.rgb()) >= 128 ? Qt::black : Qt::white;
-    const QRect r = outline.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
-    for (int x = r.left(); x <= r.right(); x += 2) {
-        painter.fillRect(x, r.top(), 1, 1, dots);
-        painter.fillRect(x, r.bottom(), 1, 1, dots);
-    }
-    for (int y = r.top(); y <= r.bottom(); y += 2) {
-        painter.fillRect(r.left(), y, 1, 1, dots);
-        painter.fillRect(r.right(), y, 1, 1, dots);
-    }
-}
-
 } // namespace
 
 ClassicButton::ClassicButton(const QString &caption, const QColor &face, Edges edges,
@@ -93,5 +76,5 @@ void ClassicButton::paintEvent(QPaintEvent *)
     style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
 
     if (hasFocus())
-        drawFocusRectangle(painter, outline, m_face);
+        drawFocusMark(painter, outline, focusDotsOn(m_face));
 }

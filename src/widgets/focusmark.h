@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <QColor>
+
+class QPainter;
+class QRect;
+
+// The classic dotted focus rectangle, a few pixels inside a control's outline: every other
+// pixel in `dots`, and the pixels between in `gaps` where given, so that the mark stays visible
+// over a picture whatever its colors.
+void drawFocusMark(QPainter &painter, const QRect &outline, const QColor &dots,
+                   std::optional<QColor> gaps = std::nullopt);
+
+// Dark dots on light faces, light dots on dark ones.
+QColor focusDotsOn(const QColor &face);

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "picturebutton.h"
+
+#include "accessibleinterface.h"
+#include "focusmark.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+class AccessiblePictureButton : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePictureButton(PictureButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    { }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            emit static_cast<PictureButton *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+};
+
+} // namespace
+
+PictureButton::PictureButton(QWidget *parent) : ClickableLabel(parent)
+{
+    installAccessibleInterface<PictureButton, AccessiblePictureButton>();
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// Picked when Space is let go, as buttons are: holding it down picks once.
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            m_spaceDown = true;
+        return;
+    }
+    ClickableLabel::keyPressEvent(event);
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        if (std::exchange(m_spaceDown, false))
+            emit clicked();
+        return;
+    }
+    ClickableLabel::keyReleaseEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent *event)
+{
+    m_spaceDown = false;
+    ClickableLabel::focusOutEvent(event);
+}
+
+void PictureButton::paintEvent(QPaintEvent *event)
+{
+    ClickableLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusMark(painter, rect(), Qt::black, Qt::white);
+    }
+}

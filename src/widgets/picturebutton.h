@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "clickablelabel.h"
+
+// A picture the player picks with a click, or with Space once it has the keyboard focus; the
+// focus shows as a dotted mark inside it. Screen readers meet it as a button.
+// Enter is left to the window, whose default button it is not.
+class PictureButton : public ClickableLabel
+{
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_spaceDown = false;
+};
