@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -157,7 +158,7 @@ void TestMainWindow::scoreToggle()
             u"Pick The Right Color Card: 1 right in 1. Chance alone gives 0.5 on average; 1 or "
             "more happens by luck 50.0 % of the time.\nPick The Right Card: 0 right in 1. Chance "
             "alone gives 0.125 on average; 0 or more happens by luck 100 % of the time."_s;
-    QCOMPARE(txtScore->toolTip(), chance);
+    QCOMPARE(QTextDocumentFragment::fromHtml(txtScore->toolTip()).toPlainText(), chance);
     QCOMPARE(txtScore->accessibleDescription(), chance);
 
     // Typing is allowed and replaced at the next opening.
@@ -168,7 +169,8 @@ void TestMainWindow::scoreToggle()
     f.scores.recordGuess(TestSlot::ColorCard, true);
     cmdScore->click();
     QVERIFY(txtScore->toPlainText().startsWith(u"Pick The Right Color Card :-  2 Correct"_s));
-    QVERIFY(txtScore->toolTip().startsWith(u"Pick The Right Color Card: 2 right in 2."_s));
+    QVERIFY(txtScore->accessibleDescription().startsWith(
+            u"Pick The Right Color Card: 2 right in 2."_s));
 }
 
 void TestMainWindow::focusOrderInBothViews()

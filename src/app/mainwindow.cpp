@@ -41,6 +41,16 @@ QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &
     return button;
 }
 
+// Rich text, which a tooltip wraps: each sentence on one line would run off a small screen.
+QString asParagraphs(const QString &lines)
+{
+    if (lines.isEmpty())
+        return lines;
+    return QStringLiteral("<p>") +
+            lines.toHtmlEscaped().replace(u'\n', QStringLiteral("</p><p>")) +
+            QStringLiteral("</p>");
+}
+
 } // namespace
 
 MainWindow::MainWindow(const MainWindowServices &services)
@@ -212,7 +222,7 @@ void MainWindow::toggleScoreView()
         m_txtScore->setPlainText(scoreSummary(m_scores));
         // Beside the score, not in it: what blind guessing would have scored.
         const QString chance = chanceNote(m_scores);
-        m_txtScore->setToolTip(chance);
+        m_txtScore->setToolTip(asParagraphs(chance));
         m_txtScore->setAccessibleDescription(chance);
         m_txtScore->selectAll();
         m_txtScore->setAlignment(Qt::AlignHCenter);

@@ -24,13 +24,9 @@ expect_exit_window() { # replaced-window-id road
 start_main
 click_in "$main" "${main_exit_button[@]}"
 expect_exit_window "$main" "the main window's Exit button"
-# Enter right after the window appears presses E&xit. Without a window manager nobody hands
-# out the focus, so there it is given by hand.
-if [ "$window_manager" = openbox ]; then
-    xdotool key Return
-else
-    keys_to "$exit_window" Return
-fi
+# Enter right after the window appears presses E&xit.
+given_focus "$exit_window"
+xdotool key Return
 check "Enter on the exit window ends the program" wait_exit "$run"
 
 start_main

@@ -13,7 +13,7 @@ score_view() { # -> signature of the score text, after opening and closing the v
     click_in "$main" "${score_button[@]}"
     sleep 0.3
     local colour signature
-    colour=$(window_pixel "$main" 302 $((menu + 268)))
+    colour=$(score_view_colour)
     signature=$(area_signature "$main" "${score_text[@]}")
     click_in "$main" "${score_button[@]}"
     sleep 0.3
@@ -21,7 +21,7 @@ score_view() { # -> signature of the score text, after opening and closing the v
 }
 scores_before=$(score_view || true)
 check "Score opens the score view" test -n "$scores_before"
-check "Ok closes it again" test "$(window_pixel "$main" 302 $((menu + 268)))" = "$panel_peach"
+check "Ok closes it again" test "$(score_view_colour)" = "$panel_peach"
 
 # One guess in an open test window: the red wait panel during the pause, then the result window.
 guess() { # test-window x y, in the client area

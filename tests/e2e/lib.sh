@@ -50,10 +50,14 @@ export DISPLAY=:$display
 pids=()
 helper_pids=()
 cleanup() {
-    kill -9 "${pids[@]}" "${helper_pids[@]}" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    kill -9 "${pids[@]}" 2>/dev/null || true
+    # Helpers end gently, before the X server they talk to: the accessibility bus launcher
+    # takes its bus daemon with it.
+    kill "${helper_pids[@]}" 2>/dev/null || true
     # Never a bare wait: that would wait for every child.
-    wait "${pids[@]}" "${helper_pids[@]}" "$xvfb_pid" 2>/dev/null || true
+    wait "${pids[@]}" "${helper_pids[@]}" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
     cat "$work/program.log" >&2 2>/dev/null || true
     rm -rf "$work"
 }
@@ -173,14 +177,16 @@ wait_opened() { # count
 last_opened() { tail -1 "$opened"; }
 # Keys go to the window with the focus, so give it the focus first, and wait until the
 # keyboard is there: a slow (sanitized) program may not have taken it yet.
-keys_to() { # id key...
-    local id=$1
-    shift
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+focus_window() { # id
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
     for _ in $(seq 30); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
         sleep 0.1
     done
+}
+keys_to() { # id key...
+    focus_window "$1"
+    shift
     xdotool key --delay 60 "$@"
 }
 # Opens a menu by its Alt key and picks an entry by its access key.
@@ -210,6 +216,14 @@ await_main() {
     menu=$(menu_height "$main" $((437 * ${QT_SCALE_FACTOR:-1})))
 }
 click_in() { click_at "$1" "$2" $((menu + $3)); } # id x y, in the client area
+# The colour below the score text: verdict peach while the score view is open, else the play
+# area's peach.
+score_view_colour() { window_pixel "$main" 302 $((menu + 268)); }
+# Without a window manager nobody hands out the focus, so a window that should have it is given
+# it by hand.
+given_focus() { # id
+    [ "$window_manager" = openbox ] || focus_window "$1"
+}
 # Starts a test from the main window; sets $test_window.
 start_test() { # x y of its button
     click_in "$main" "$1" "$2"

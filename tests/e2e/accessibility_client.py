@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""What a screen reader sees of the running program, through the desktop's accessibility bus.
+
+  accessibility_client.py enable
+      turns the bus's screen-reader flag on, as a screen reader does when it starts
+  accessibility_client.py tree TITLE
+      prints the tree of the program's window with that title, showing objects only:
+      "role|name|description" a line, and "|text" after it for objects that hold text, with
+      its line breaks written as \r and \n
+  accessibility_client.py listen SECONDS COMMAND...
+      runs COMMAND, then prints the events the program sends within SECONDS:
+      "event|role|name|detail" a line (detail: the new state for a state change)
+"""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+APPLICATION = "quorvex"
+EVENTS = [
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+    "object:state-changed:focused",
+    "object:state-changed:showing",
+    "object:announcement",
+    "window:create",
+    "window:activate",
+]
+
+
+def enable():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    deadline = time.monotonic() + 10
+    while True:
+        try:
+            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
+                          "Set", GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                                        GLib.Variant("b", True))),
+                          None, Gio.DBusCallFlags.NONE, 2000, None)
+            return 0
+        except GLib.Error:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.1)
+
+
+def application():
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == APPLICATION:
+                return app
+        time.sleep(0.1)
+    sys.exit(f"{APPLICATION} is not on the accessibility bus")
+
+
+def describe(accessible):
+    fields = [accessible.get_role_name(), accessible.get_name() or "",
+              accessible.get_description() or ""]
+    if accessible.get_role() == Atspi.Role.TEXT:
+        text = accessible.get_text(0, accessible.get_character_count())
+        fields.append(text.replace("\r", "\\r").replace("\n", "\\n"))
+    return "|".join(fields)
+
+
+def print_tree(accessible):
+    if not accessible.get_state_set().contains(Atspi.StateType.SHOWING):
+        return
+    print(describe(accessible))
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is not None:
+            print_tree(child)
+
+
+def tree(title):
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        app = application()
+        for i in range(app.get_child_count()):
+            window = app.get_child_at_index(i)
+            if window is not None and window.get_name() == title and \
+                    window.get_state_set().contains(Atspi.StateType.SHOWING):
+                print_tree(window)
+                return 0
+        time.sleep(0.1)
+    sys.exit(f"no window {title!r} is showing")
+
+
+def listen(seconds, command):
+    def on_event(event):
+        try:
+            source = event.source
+            if source.get_application().get_name() != APPLICATION:
+                return
+            print(f"{event.type}|{source.get_role_name()}|{source.get_name() or ''}|"
+                  f"{event.detail1}", flush=True)
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    for event in EVENTS:
+        listener.register(event)
+    application()
+    subprocess.run(command, check=True)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+    return 0
+
+
+def main(arguments):
+    if arguments[:1] == ["enable"]:
+        return enable()
+    if len(arguments) == 2 and arguments[0] == "tree":
+        return tree(arguments[1])
+    if len(arguments) > 2 and arguments[0] == "listen":
+        return listen(float(arguments[1]), arguments[2:])
+    sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
