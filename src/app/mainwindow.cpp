@@ -46,8 +46,7 @@ QString asParagraphs(const QString &lines)
 {
     if (lines.isEmpty())
         return lines;
-    return QStringLiteral("<p>") +
-            lines.toHtmlEscaped().replace(u'\n', QStringLiteral("</p><p>")) +
+    return QStringLiteral("<p>") + lines.toHtmlEscaped().replace(u'\n', QStringLiteral("</p><p>")) +
             QStringLiteral("</p>");
 }
 
