@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fakes/fakeplatform.h"
+#include "fakes/modal.h"
+#include "fakes/windowfixture.h"
 
 #include "app/application.h"
 #include "games/resultwindow.h"
@@ -55,8 +57,9 @@ struct AppFixture
 {
     FakePlatform fake;
     Application app{fake.platform, u"quorvex"_s, TestSite};
+    // The run's windows go with it; ending the run would leave the application quitting, and
+    // every later modal window would close at once.
     AppFixture() { app.startUp(); }
-    ~AppFixture() { app.endProgram(); }
 };
 
 } // namespace
@@ -69,6 +72,8 @@ private slots:
     void namesFollowTheCaptions();
     void cardPicturesNameTheirCard();
     void coveredPanelIsOutOfReach();
+    void cardPlacesArePressableButtons();
+    void verdictIsAnAlertWithItsMessage();
 };
 
 void TestAccessibility::everyControlHasAName()
@@ -140,6 +145,38 @@ void TestAccessibility::coveredPanelIsOutOfReach()
         QCOMPARE(window->findChild<QWidget *>(u"cmdRefresh"_s)->isVisible(), !colorTest);
         f.app.back();
     }
+}
+
+void TestAccessibility::cardPlacesArePressableButtons()
+{
+    WindowFixture<TestWindow> f;
+    f.fake.random.fallback = 0.0; // deals 1, 6, ... and then draws place 0
+    f.create(TestWindowServices{f.scores, f.fake.random, f.fake.sleeper, f.pages})
+            ->prepareTest(TestSlot::RightCard);
+    f.window->show();
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.child("picCard0"));
+    QCOMPARE(card->role(), QAccessible::Button);
+    QVERIFY(card->state().focusable);
+    QAccessibleActionInterface *actions = card->actionInterface();
+    QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // A screen reader's press is a guess, as a click is.
+    QString verdict;
+    onNextModal([&verdict](QWidget *result) {
+        verdict = accessibleName(result);
+        clickButton(result, "cmdTry");
+    });
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(verdict.startsWith(u"This is the Right Answer!"_s));
+    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
+}
+
+void TestAccessibility::verdictIsAnAlertWithItsMessage()
+{
+    ResultWindow result;
+    result.setResultMessage(u"Incorrect: Don't lose hope!"_s, Qt::darkRed);
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&result);
+    QCOMPARE(interface->role(), QAccessible::AlertMessage);
+    QCOMPARE(interface->text(QAccessible::Name), u"Incorrect: Don't lose hope!"_s);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -4,6 +4,7 @@
 #include "widgets/classicwindow.h"
 
 class Clock;
+class QPushButton;
 class MessageBoxes;
 class RandomSource;
 class WebPages;
@@ -27,4 +28,10 @@ class ExitPromoWindow : public ClassicWindow
     Q_OBJECT
 public:
     explicit ExitPromoWindow(const ExitPromoServices &services);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPushButton *m_cmdClose;
 };
