@@ -14,7 +14,7 @@ failures=0
 expect() { # path
     if [ -s "$prefix/$1" ]; then echo "PASS: $1"; else echo "FAIL: $1 missing"; failures=$((failures + 1)); fi
 }
-expect bin/quorvex
+expect games/quorvex
 expect "share/applications/$app_id.desktop"
 expect "share/metainfo/$app_id.metainfo.xml"
 expect share/icons/hicolor/scalable/apps/quorvex.svg
