@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
+#include "app/qtarguments.h"
 #include "app/qtsetup.h"
 #include "outreach/webpages.h"
 #include "platform/platform.h"
@@ -9,7 +10,8 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication qapp(argc, argv);
+    QtArguments arguments(argc, argv, QProcessEnvironment::systemEnvironment());
+    QApplication qapp(arguments.argc(), arguments.argv());
     configureQtApplication();
 
     const QString applicationName =

@@ -171,8 +171,10 @@ void TestApplication::testStartAndBackHideExitWindow()
     firstMain->findChild<QPushButton *>("cmdRightCard")->click();
     QVERIFY(app->testWindow());
     QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
-    // The first test start loaded the exit window, which reseeded the generator.
+    // The first test start loaded the exit window, which reseeded the generator, but it never
+    // reached the screen: it has no native window yet.
     QVERIFY(app->exitWindow());
+    QVERIFY(!app->exitWindow()->windowHandle());
     QCOMPARE(f.fake.random.seeds, (QList<quint64>{99, 99}));
     QTRY_VERIFY(!firstMain);
 
@@ -181,6 +183,7 @@ void TestApplication::testStartAndBackHideExitWindow()
     QVERIFY(app->mainWindow());
     QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
     QCOMPARE(app->exitWindow(), exitWindow.data());
+    QVERIFY(!exitWindow->windowHandle());
     QTRY_VERIFY(!app->testWindow());
     // A new main window starts afresh, with the full-branding label in front.
     QWidget *frame5 = app->mainWindow()->findChild<QWidget *>("Frame5");

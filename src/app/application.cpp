@@ -7,6 +7,7 @@
 #include "widgets/titles.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 Application::Application(Platform &platform, const QString &applicationName,
                          const QString &siteBase)
@@ -57,23 +58,27 @@ void Application::openTestWindow(TestSlot test)
     m_test = new TestWindow({m_scores, m_platform.random, m_platform.sleeper, m_pages});
     connect(m_test, &TestWindow::backRequested, this, &Application::back);
     connect(m_test, &ClassicWindow::closed, this, &Application::closeToExitWindow);
-    // Dealt before the main window closes: its close brings up the exit window, which
-    // reseeds the generator.
+    // Dealt before the main window closes: its close loads the exit window, which reseeds the
+    // generator.
     m_test->prepareTest(test);
     // Closing the main window runs the ordinary close step, so the first test start creates
-    // (and seeds) the exit window; it is hidden again at once.
-    if (m_main)
-        m_main->close();
-    hideExitWindow();
+    // (and seeds) the exit window, but keeps it off the screen.
+    {
+        const QScopedValueRollback moving(m_movingBetweenWindows, true);
+        if (m_main)
+            m_main->close();
+    }
     m_test->show();
 }
 
 void Application::back()
 {
-    if (m_test)
-        m_test->close();
+    {
+        const QScopedValueRollback moving(m_movingBetweenWindows, true);
+        if (m_test)
+            m_test->close();
+    }
     showMainWindow();
-    hideExitWindow();
 }
 
 void Application::closeToExitWindow()
@@ -85,13 +90,10 @@ void Application::closeToExitWindow()
                 {m_platform.random, m_platform.clock, m_platform.messageBoxes, m_pages, m_imgIcon});
         connect(m_exit, &ClassicWindow::closed, this, &Application::endProgram);
     }
-    m_exit->show();
-}
-
-void Application::hideExitWindow()
-{
-    if (m_exit)
-        m_exit->hide();
+    // Shown and hidden again at once, it would flash; and X11 window managers that see it
+    // mapped and withdrawn in a moment lose its keyboard focus or its place above the others.
+    if (!m_movingBetweenWindows)
+        m_exit->show();
 }
 
 void Application::endProgram()

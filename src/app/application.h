@@ -42,7 +42,6 @@ public:
 
 private:
     void showMainWindow();
-    void hideExitWindow();
 
     Platform &m_platform;
     ScoreBoard m_scores;
@@ -53,6 +52,8 @@ private:
     QPointer<MainWindow> m_main;
     QPointer<TestWindow> m_test;
     QPointer<ExitPromoWindow> m_exit;
+    // Set while a test start or Back closes a window: the exit window stays off the screen.
+    bool m_movingBetweenWindows = false;
     bool m_ending = false;
     bool m_ended = false;
 };

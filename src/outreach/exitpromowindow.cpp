@@ -102,12 +102,12 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     QGroupBox *frame6 = makeFamilyPanel(client, services.pages);
     auto *referral = new ReferralPanel(client, services.pages, services.messageBoxes);
 
-    m_cmdClose = makeButton(client,
-                            {.name = "cmdClose",
-                             .rect = {6000, 2760, 1245, 375},
-                             .caption = QStringLiteral("E&xit"),
-                             .font = verdana(8.25)});
-    connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    QPushButton *cmdClose = makeButton(client,
+                                       {.name = "cmdClose",
+                                        .rect = {6000, 2760, 1245, 375},
+                                        .caption = QStringLiteral("E&xit"),
+                                        .font = verdana(8.25)});
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     auto *check1 = new QCheckBox(QStringLiteral("Click Here To Visit Vaticor Now"), client);
     check1->setObjectName("Check1");
@@ -138,26 +138,19 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
                        .sizing = Sizing::ToText});
 
     stackTopFirst(
-            {frame6, referral, m_cmdClose, check1, picExitPromoIcon, label2, lblExitPromoCaption});
+            {frame6, referral, cmdClose, check1, picExitPromoIcon, label2, lblExitPromoCaption});
     // The icon is a tab stop of its own: it takes the focus and does nothing.
     picExitPromoIcon->setFocusPolicy(Qt::TabFocus);
-    QWidget *previous = m_cmdClose;
+    QWidget *previous = cmdClose;
     for (QWidget *next : QList<QWidget *>{check1, picExitPromoIcon} + referral->focusOrder()) {
         setTabOrder(previous, next);
         previous = next;
     }
+    cmdClose->setFocus();
 
     // Load steps; the caption and the window icon came with ClassicWindow.
     showPicture(picExitPromoIcon, services.icon.pixmap(32, 32));
     picExitPromoIcon->setAccessibleName(ApplicationTitle);
     services.random.reseed(services.clock.timeOfDaySeed());
     label2->setText(forumText(drawForumText(services.random.next())));
-}
-
-void ExitPromoWindow::showEvent(QShowEvent *event)
-{
-    // Every showing starts on E&xit, so Enter leaves at once. The first test start shows and
-    // hides this window at once, and a window manager may take the focus away meanwhile.
-    m_cmdClose->setFocus();
-    ClassicWindow::showEvent(event);
 }

@@ -4,7 +4,6 @@
 #include "widgets/classicwindow.h"
 
 class Clock;
-class QPushButton;
 class MessageBoxes;
 class RandomSource;
 class WebPages;
@@ -28,10 +27,4 @@ class ExitPromoWindow : public ClassicWindow
     Q_OBJECT
 public:
     explicit ExitPromoWindow(const ExitPromoServices &services);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    QPushButton *m_cmdClose;
 };

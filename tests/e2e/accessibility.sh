@@ -2,27 +2,18 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader meets, through the desktop's accessibility bus and a real client of it:
 # the main and test windows' trees, and one guess played by keyboard, announced as it goes.
-# The scenario brings its own session bus, which ends with it.
-if [ -z "${QUORVEX_OWN_SESSION_BUS:-}" ]; then
-    exec dbus-run-session -- env QUORVEX_OWN_SESSION_BUS=1 "$0" "$@"
-fi
-session_bus=$DBUS_SESSION_BUS_ADDRESS
+accessibility_bus=yes
 source "$(dirname "$0")/lib.sh"
-export DBUS_SESSION_BUS_ADDRESS=$session_bus
 
-client() { /usr/bin/python3 "$(dirname "$0")/accessibility_client.py" "$@"; }
 has_line() { grep -qxF -- "$1" <<< "$2"; }      # line text
 has_match() { grep -qxE -- "$1" <<< "$2"; }     # pattern text
 lacks_match() { ! has_match "$@"; }
 count_matches() { grep -cxE -- "$1" <<< "$2"; } # pattern text
 
-/usr/libexec/at-spi-bus-launcher &
-helper_pids+=($!)
-client enable # as a screen reader does when it starts
 start
 await_main
 
-tree=$(client tree "$title")
+tree=$(accessibility_client tree "$title")
 check "the main window is a frame named by its title" has_line "frame|$title|" "$tree"
 for button in "Pick The Right Color Card" "Pick The Right Card" Score Exit; do
     check "the main window's button \"$button\"" has_line "push button|$button|" "$tree"
@@ -30,11 +21,11 @@ done
 
 # Pick The Right Card, started from the keyboard: cmdRightCard is third after cmdPickCards.
 focus_window "$main"
-events=$(client listen 2 xdotool key --delay 60 Tab Tab Tab space)
+events=$(accessibility_client listen 2 xdotool key --delay 60 Tab Tab Tab space)
 test_window=$(other_window "$title" "$main")
 wait_count "$title" 1
 given_focus "$test_window"
-tree=$(client tree "$title")
+tree=$(accessibility_client tree "$title")
 card='[0-9JQKA]+[a-z]* of (clubs|diamonds|hearts|spades)' # "10 of hearts", "Queen of spades"
 check "the test window shows eight cards, each a button saying which card it is" \
     test "$(count_matches "push button\|$card, card [1-8] of 8\|" "$tree")" -eq 8
@@ -50,7 +41,7 @@ check "the wait panel is out of sight" \
 
 # One guess: Right to the second card, Space; the wait panel, the draw and the verdict are
 # announced.
-events=$(client listen 4 xdotool key --delay 60 Right space)
+events=$(accessibility_client listen 4 xdotool key --delay 60 Right space)
 check "the second card's focus is announced" \
     has_match "object:state-changed:focused\|push button\|$card, card 2 of 8\|1" "$events"
 check "the wait panel shows, named by its text" has_line \
@@ -65,7 +56,7 @@ check "the result window opens as an alert with the full verdict" \
     test "$verdict" = "$right" -o "$verdict" = "$wrong"
 check "TRY AGAIN has the focus under the verdict" \
     has_line "object:state-changed:focused|push button|TRY AGAIN|1" "$events"
-events=$(client listen 1 xdotool key space)
+events=$(accessibility_client listen 1 xdotool key space)
 check "TRY AGAIN ends the verdict" wait_count "$result_title" 0
 
 # Back to the main window by keyboard, then the score view with what chance alone gives.
@@ -75,7 +66,7 @@ main=$(other_window "$title" "$test_window")
 wait_count "$title" 1
 given_focus "$main"
 keys_to "$main" Tab space
-tree=$(client tree "$title")
+tree=$(accessibility_client tree "$title")
 # One guess of the eight-card test, right (1, 12.5 %) or not (0, 100 %). The text box holds
 # the summary's lines as paragraphs, so they read out separated by \n.
 chance='Pick The Right Card: ([01]) right in 1\. Chance alone gives 0\.125 on average; \1 or more happens by luck (12\.5|100) % of the time\.'

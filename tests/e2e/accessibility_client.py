@@ -8,6 +8,11 @@
       prints the tree of the program's window with that title, showing objects only:
       "role|name|description" a line, and "|text" after it for objects that hold text, with
       its line breaks written as \r and \n
+  accessibility_client.py windows
+      prints the program's showing windows: "role|name" a line
+  accessibility_client.py press TITLE ROLE NAME
+      presses the showing control of that role and name in a showing window with that title,
+      through its accessible action, as a screen reader's user does; waits for it to show
   accessibility_client.py listen SECONDS COMMAND...
       runs COMMAND, then prints the events the program sends within SECONDS:
       "event|role|name|detail" a line (detail: the new state for a state change)
@@ -15,6 +20,7 @@
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
@@ -71,7 +77,7 @@ def describe(accessible):
 
 
 def print_tree(accessible):
-    if not accessible.get_state_set().contains(Atspi.StateType.SHOWING):
+    if not showing(accessible):
         return
     print(describe(accessible))
     for i in range(accessible.get_child_count()):
@@ -80,18 +86,73 @@ def print_tree(accessible):
             print_tree(child)
 
 
-def tree(title):
+def showing(accessible):
+    return accessible is not None and accessible.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def showing_windows():
+    app = application()
+    return [window for window in (app.get_child_at_index(i) for i in range(app.get_child_count()))
+            if showing(window)]
+
+
+def window_titled(title):
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
-        app = application()
-        for i in range(app.get_child_count()):
-            window = app.get_child_at_index(i)
-            if window is not None and window.get_name() == title and \
-                    window.get_state_set().contains(Atspi.StateType.SHOWING):
-                print_tree(window)
-                return 0
+        for window in showing_windows():
+            if window.get_name() == title:
+                return window
         time.sleep(0.1)
     sys.exit(f"no window {title!r} is showing")
+
+
+def tree(title):
+    print_tree(window_titled(title))
+    return 0
+
+
+def windows():
+    for window in showing_windows():
+        print(f"{window.get_role_name()}|{window.get_name() or ''}")
+    return 0
+
+
+def find(accessible, role, name):
+    try:
+        if not showing(accessible):
+            return None
+        if accessible.get_role_name() == role and accessible.get_name() == name:
+            return accessible
+        children = [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+    except GLib.Error:  # gone while we looked: a window that closed
+        return None
+    for child in children:
+        found = find(child, role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def press(title, role, name):
+    deadline = time.monotonic() + 10
+    control = None
+    while control is None:
+        control = next((found for found in (find(window, role, name)
+                                            for window in showing_windows()
+                                            if window.get_name() == title) if found), None)
+        if control is None:
+            if time.monotonic() > deadline:
+                sys.exit(f"no {role} {name!r} is showing in {title!r}")
+            time.sleep(0.1)
+    for i in range(control.get_n_actions()):
+        # Qt answers only the older call for an action's name.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            action = control.get_action_name(i)
+        if action.lower() == "press":
+            control.do_action(i)
+            return 0
+    sys.exit(f"the {role} {name!r} cannot be pressed")
 
 
 def listen(seconds, command):
@@ -121,6 +182,10 @@ def main(arguments):
         return enable()
     if len(arguments) == 2 and arguments[0] == "tree":
         return tree(arguments[1])
+    if arguments == ["windows"]:
+        return windows()
+    if len(arguments) == 4 and arguments[0] == "press":
+        return press(*arguments[1:])
     if len(arguments) > 2 and arguments[0] == "listen":
         return listen(float(arguments[1]), arguments[2:])
     sys.exit(__doc__)

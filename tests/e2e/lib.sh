@@ -1,10 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Shared by the end-to-end scenarios: sourced with the program's path as $1 and, optionally,
-# "openbox" as $2 to run the scenario under that window manager; $screen_size, if set, sizes the
-# screen.
-# Each scenario gets its own Xvfb, temporary HOME and XDG folders, and a recording xdg-open
-# first on PATH, so no scenario touches the user's settings, lock or browser.
+# "openbox" as $2 to run the scenario under that window manager, or "weston" to run it under
+# that Wayland compositor (headless, with XWayland) instead of Xvfb; $screen_size, if set, sizes
+# the screen.
+# Each scenario gets its own display server, temporary HOME and XDG folders, and a recording
+# xdg-open first on PATH, so no scenario touches the user's settings, lock or browser.
+# A scenario that sets accessibility_bus=yes first runs on a session bus of its own, which ends
+# with it, with the desktop's accessibility bus on it.
 set -euo pipefail
+if [ "${accessibility_bus:-no}" = yes ] && [ -z "${QUORVEX_OWN_SESSION_BUS:-}" ]; then
+    exec dbus-run-session -- env QUORVEX_OWN_SESSION_BUS=1 "$0" "$@"
+fi
 
 program=$(realpath "$1")
 window_manager=${2:-none}
@@ -20,12 +26,13 @@ export PATH=$work/bin:$PATH BROWSER=
 # Read by sanitized builds only.
 LSAN_OPTIONS=suppressions=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../sanitizers/lsan.supp")
 export LSAN_OPTIONS
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 # The scenario's own tools (xdotool typing "ë", awk, ImageMagick) in a locale every Debian has,
 # whatever the caller's is; the program gets its own below.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
-# No session bus: neither the user's own nor one autolaunched for each start (which outlives it).
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+# Otherwise no session bus: neither the user's own nor one autolaunched for each start (which
+# outlives it).
+[ -n "${QUORVEX_OWN_SESSION_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS=disabled:
 settings=$XDG_CONFIG_HOME/Quorvex/quorvex.ini
 site=https://vaticor.example/quorvex/ssd.php?page=
 
@@ -42,26 +49,47 @@ card_test_face=#8080FF
 black=#000000
 white=#FFFFFF
 
-# -noreset: a server that resets when its last client goes refuses the next start for a moment.
-exec 3< <(Xvfb -displayfd 4 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp -noreset 4>&1 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 display <&3
+screen=${screen_size:-1280x1024}
+if [ "$window_manager" = weston ]; then
+    # Weston draws the frames of X11 windows itself; --debug lets weston-screenshooter in.
+    export WAYLAND_DISPLAY=wayland-quorvex
+    weston --backend=headless-backend.so --use-pixman --xwayland --debug \
+        --socket="$WAYLAND_DISPLAY" --width="${screen%x*}" --height="${screen#*x}" \
+        --log="$work/weston.log" 2>/dev/null &
+    display_server_pid=$!
+    display=
+    for _ in $(seq 100); do
+        display=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null)
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    [ -n "$display" ] || { echo "FAIL: weston offers no XWayland display" >&2; exit 1; }
+else
+    # -noreset: a server that resets when its last client goes refuses the next start for a
+    # moment.
+    exec 3< <(Xvfb -displayfd 4 -screen 0 "${screen}x24" -nolisten tcp \
+        -noreset 4>&1 2>/dev/null)
+    display_server_pid=$!
+    read -r -t 10 display <&3
+fi
 export DISPLAY=:$display
 pids=()
 helper_pids=()
 cleanup() {
     kill -9 "${pids[@]}" 2>/dev/null || true
-    # Helpers end gently, before the X server they talk to: the accessibility bus launcher
-    # takes its bus daemon with it.
+    # Helpers end gently, before the display server they talk to: the accessibility bus
+    # launcher takes its bus daemon with it.
     kill "${helper_pids[@]}" 2>/dev/null || true
     # Never a bare wait: that would wait for every child.
     wait "${pids[@]}" "${helper_pids[@]}" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    kill "$display_server_pid" 2>/dev/null || true
+    wait "$display_server_pid" 2>/dev/null || true
     cat "$work/program.log" >&2 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A scenario stopped from outside (a timeout) still ends what it started.
+trap 'exit 143' TERM INT
 
 if [ "$window_manager" = openbox ]; then
     openbox --sm-disable 2>/dev/null &
@@ -70,6 +98,13 @@ if [ "$window_manager" = openbox ]; then
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
+fi
+
+accessibility_client() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility_client.py" "$@"; }
+if [ -n "${QUORVEX_OWN_SESSION_BUS:-}" ]; then
+    /usr/libexec/at-spi-bus-launcher &
+    helper_pids+=($!)
+    accessibility_client enable # as a screen reader does when it starts
 fi
 
 failures=0
@@ -100,6 +135,22 @@ box() { echo "$(px $(($1))) $(px $(($2))) $(px $(($3))) $(px $(($4)))"; } # left
 centre() { echo "$(px $(($1 + ($3) / 2))) $(px $(($2 + ($4) / 2)))"; }    # left top width height
 near_corner() { echo "$(($(px $(($1))) + 8)) $(($(px $(($2))) + 4))"; } # of a label sized to text
 
+# The program's windows share one title; their client areas tell them apart.
+main_width=608
+test_width=617
+exit_width=741
+# Waits until the visible window of the program's title and this width exists; prints its id.
+# (A test start shows and hides the exit window on its way, so "the other window" may be it.)
+window_of_width() { # width
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            [ "$(geometry "$id" 2>/dev/null | cut -d' ' -f3)" = "$1" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
 # Waits until a visible window with exactly this title exists; prints its id.
 wait_window() {
     local name=$1 id
@@ -133,6 +184,7 @@ other_window() { # title id...
     return 1
 }
 geometry() { # id -> "x y width height" of the client window
+    [ -n "$1" ] || return 1 # xwininfo without a window waits for a click on one
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
         /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
@@ -212,7 +264,7 @@ exit_close_button=($(centre 6000 2760 1245 375))                   # exit window
 # Waits for the main window; sets $main, and $menu, the height of the menu bar every window
 # with menus has (at QT_SCALE_FACTOR, if set).
 await_main() {
-    main=$(wait_window "$title")
+    main=$(wait_window "$title") || return 1
     menu=$(menu_height "$main" $((437 * ${QT_SCALE_FACTOR:-1})))
 }
 click_in() { click_at "$1" "$2" $((menu + $3)); } # id x y, in the client area
