@@ -135,22 +135,6 @@ box() { echo "$(px $(($1))) $(px $(($2))) $(px $(($3))) $(px $(($4)))"; } # left
 centre() { echo "$(px $(($1 + ($3) / 2))) $(px $(($2 + ($4) / 2)))"; }    # left top width height
 near_corner() { echo "$(($(px $(($1))) + 8)) $(($(px $(($2))) + 4))"; } # of a label sized to text
 
-# The program's windows share one title; their client areas tell them apart.
-main_width=608
-test_width=617
-exit_width=741
-# Waits until the visible window of the program's title and this width exists; prints its id.
-# (A test start shows and hides the exit window on its way, so "the other window" may be it.)
-window_of_width() { # width
-    local id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            [ "$(geometry "$id" 2>/dev/null | cut -d' ' -f3)" = "$1" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
 # Waits until a visible window with exactly this title exists; prints its id.
 wait_window() {
     local name=$1 id
