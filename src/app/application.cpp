@@ -62,23 +62,22 @@ void Application::openTestWindow(TestSlot test)
     // generator.
     m_test->prepareTest(test);
     // Closing the main window runs the ordinary close step, so the first test start creates
-    // (and seeds) the exit window, but keeps it off the screen.
-    {
-        const QScopedValueRollback moving(m_movingBetweenWindows, true);
-        if (m_main)
-            m_main->close();
-    }
+    // (and seeds) the exit window.
+    closeOnTheWay(m_main);
     m_test->show();
 }
 
 void Application::back()
 {
-    {
-        const QScopedValueRollback moving(m_movingBetweenWindows, true);
-        if (m_test)
-            m_test->close();
-    }
+    closeOnTheWay(m_test);
     showMainWindow();
+}
+
+void Application::closeOnTheWay(QWidget *window)
+{
+    const QScopedValueRollback moving(m_movingBetweenWindows, true);
+    if (window)
+        window->close();
 }
 
 void Application::closeToExitWindow()

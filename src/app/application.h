@@ -42,6 +42,9 @@ public:
 
 private:
     void showMainWindow();
+    // Closes a window on the way to another one: its close step loads the exit window but
+    // keeps it off the screen.
+    void closeOnTheWay(QWidget *window);
 
     Platform &m_platform;
     ScoreBoard m_scores;
@@ -52,7 +55,6 @@ private:
     QPointer<MainWindow> m_main;
     QPointer<TestWindow> m_test;
     QPointer<ExitPromoWindow> m_exit;
-    // Set while a test start or Back closes a window: the exit window stays off the screen.
     bool m_movingBetweenWindows = false;
     bool m_ending = false;
     bool m_ended = false;
