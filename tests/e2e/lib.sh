@@ -135,6 +135,14 @@ box() { echo "$(px $(($1))) $(px $(($2))) $(px $(($3))) $(px $(($4)))"; } # left
 centre() { echo "$(px $(($1 + ($3) / 2))) $(px $(($2 + ($4) / 2)))"; }    # left top width height
 near_corner() { echo "$(($(px $(($1))) + 8)) $(($(px $(($2))) + 4))"; } # of a label sized to text
 
+# Runs a command until it succeeds, for up to five seconds.
+eventually() { # command...
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # Waits until a visible window with exactly this title exists; prints its id.
 wait_window() {
     local name=$1 id

@@ -23,33 +23,23 @@ colours_in() { # png x y width height -> how many colours the area holds
 # Presses a control in the showing window of this title, as a screen reader's user does.
 press() { accessibility_client press "$@"; } # title role name
 alert_text() { accessibility_client windows | sed -n 's/^alert|//p'; }
-wait_alert() {
-    for _ in $(seq 50); do
-        [ -n "$(alert_text)" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+alert_shows() { [ -n "$(alert_text)" ]; }
+alert_gone() { [ -z "$(alert_text)" ]; }
 # One guess of Pick The Right Color Card from the main window; leaves the test window up.
 play_a_guess() { # run
     press "$title" "push button" "Pick The Right Color Card"
     press "$title" "push button" "Black card"
-    check "$1: the guess brings its verdict" wait_alert
+    check "$1: the guess brings its verdict" eventually alert_shows
     press "$(alert_text)" "push button" "TRY AGAIN"
-    check "$1: TRY AGAIN ends it" test -z "$(alert_text)"
+    check "$1: TRY AGAIN ends it" eventually alert_gone
 }
 exit_window_shows() {
-    for _ in $(seq 50); do
-        grep -q '^check box|Click Here To Visit Vaticor Now|' \
-            <<< "$(accessibility_client tree "$title")" && return 0
-        sleep 0.1
-    done
-    return 1
+    grep -q '^check box|Click Here To Visit Vaticor Now|' <<< "$(accessibility_client tree "$title")"
 }
 # From the test window through the exit window to the end of the run.
 leave() { # run
     press "$title" "push button" "Exit"
-    check "$1: Exit brings the exit window" exit_window_shows
+    check "$1: Exit brings the exit window" eventually exit_window_shows
     screenshot "$1-exit" > /dev/null
     press "$title" "push button" "Exit"
     check "$1: the exit window ends the run" wait_exit "${pids[-1]}"
