@@ -59,7 +59,9 @@ if [ "$window_manager" = weston ]; then
     display_server_pid=$!
     display=
     for _ in $(seq 100); do
-        display=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null)
+        # The log may not exist yet.
+        display=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' \
+            "$work/weston.log" 2>/dev/null || true)
         [ -n "$display" ] && break
         sleep 0.1
     done

@@ -11,6 +11,7 @@ source "$(dirname "$0")/lib.sh" "$1" weston
 
 uses_plugin() { grep -q "/platforms/$1.so" "/proc/${pids[-1]}/maps"; } # plugin
 screenshot() { # name -> path of a screenshot of the whole output
+    rm -rf "${work:?}/$1"
     mkdir -p "$work/$1"
     (cd "$work/$1" && weston-screenshooter) > /dev/null
     local shot=("$work/$1"/*.png)
@@ -54,13 +55,19 @@ check "XWayland: Qt's X11 plugin runs the program" uses_plugin libqxcb
 decorations=$(xprop -id "$main" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
 check "XWayland: the main window asks for a title and no minimise or maximise box" \
     test $((decorations & 0x68)) -eq $((0x8))
-shot=$(screenshot XWayland-main)
-read -r x y width _ < <(geometry "$main")
-right=$((x + width))
-# Weston's frame: the title bar just above the client area, its buttons at its right end.
-check "XWayland: weston draws a close box" test "$(colours_in "$shot" $((right - 40)) $((y - 20)) 35 16)" -gt 1
-check "XWayland: and nothing beside it where minimise and maximise would be" \
-    test "$(colours_in "$shot" $((right - 110)) $((y - 20)) 70 16)" -eq 1
+# Weston's frame: the title bar just above the client area, its buttons at its right end: a
+# close box, and nothing where minimise and maximise would be. Weston may still be placing and
+# painting the window, so look again until it has.
+framed_with_close_box_only() {
+    local shot x y width right
+    shot=$(screenshot XWayland-main)
+    read -r x y width _ < <(geometry "$main")
+    right=$((x + width))
+    [ "$(colours_in "$shot" $((right - 40)) $((y - 20)) 35 16)" -gt 1 ] &&
+        [ "$(colours_in "$shot" $((right - 110)) $((y - 20)) 70 16)" -eq 1 ]
+}
+check "XWayland: weston frames the window with a close box only" \
+    eventually framed_with_close_box_only
 play_a_guess XWayland
 leave XWayland
 
