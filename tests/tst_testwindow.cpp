@@ -145,8 +145,7 @@ void TestTestWindow::colorGuess()
     auto *deck = f.child<QLabel>("picDeckOfCards");
     const QPoint corner = deck->pos();
     f.fake.random.script = {r};
-    const Verdict verdict =
-            f.guess([&] { f.child<QPushButton>(face.toLatin1().constData())->click(); });
+    const Verdict verdict = f.guess([&] { f.child<QPushButton>(face)->click(); });
     QCOMPARE(verdict.message, right ? RightMessage : WrongMessage);
     QCOMPARE(verdict.color, right ? QColor(0, 128, 0) : QColor(128, 0, 0));
     QCOMPARE(verdict.verdictLabel, right ? u"Correct"_s : u"Incorrect"_s);
@@ -382,7 +381,7 @@ void TestTestWindow::keys()
     int back = 0;
     connect(window, &ClassicWindow::closed, this, [&closed] { ++closed; });
     connect(window, &TestWindow::backRequested, this, [&back] { ++back; });
-    f.child(focus.toLatin1().constData())->setFocus();
+    f.child(focus)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(closed, closes ? 1 : 0);
     QCOMPARE(back, closes ? 0 : 1);
@@ -440,7 +439,7 @@ void TestTestWindow::arrowKeysMoveInTheGrid()
     QFETCH(int, to);
     TestFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.open(TestSlot::RightCard)));
-    f.child(u"picCard%1"_s.arg(from).toLatin1().constData())->setFocus();
+    f.child(u"picCard%1"_s.arg(from))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(QApplication::focusWidget()->objectName(), u"picCard%1"_s.arg(to));
     QCOMPARE(f.fake.sleeper.pauses.size(), 0);
@@ -470,7 +469,7 @@ void TestTestWindow::spacePicks()
     QFETCH(QString, message);
     TestFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.open(test)));
-    QWidget *focused = f.child(focus.toLatin1().constData());
+    QWidget *focused = f.child(focus);
     focused->setFocus();
     f.fake.random.script = {r};
     const Verdict verdict =
@@ -505,7 +504,7 @@ void TestTestWindow::focusMark()
     QFETCH(QColor, between);
     TestFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.open(test)));
-    QWidget *widget = f.child(control.toLatin1().constData());
+    QWidget *widget = f.child(control);
     auto pixelAt = [widget](int x, int y) {
         const QImage image = widget->grab().toImage();
         const qreal ratio = image.devicePixelRatio();

@@ -96,18 +96,19 @@ void TestWindow::buildMenus(WebPages &pages)
 void TestWindow::prepareTest(TestSlot test)
 {
     const bool colorTest = test == TestSlot::ColorCard;
-    if (!colorTest)
-        m_fraTenRightCard->deal();
     // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader
-    // reaches the controls it covers.
+    // reaches the controls it covers. The keyboard starts on the game's first choice, ready
+    // for Space.
     m_fraPicKCards->setVisible(colorTest);
     m_fraTenRightCard->setVisible(!colorTest);
-    (colorTest ? static_cast<QWidget *>(m_fraPicKCards) : m_fraTenRightCard)->raise();
-    // The keyboard starts on the game's first choice, ready for Space.
-    if (colorTest)
+    if (colorTest) {
+        m_fraPicKCards->raise();
         m_fraPicKCards->focusFirstChoice();
-    else
+    } else {
+        m_fraTenRightCard->deal();
+        m_fraTenRightCard->raise();
         m_fraTenRightCard->focusFirstChoice();
+    }
 }
 
 void TestWindow::closeEvent(QCloseEvent *event)

@@ -158,13 +158,8 @@ wait_window() {
 shows_window() { wait_window "$1" > /dev/null; }
 window_count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 # Waits until the visible windows with this title are this many.
-wait_count() { # title count
-    for _ in $(seq 50); do
-        [ "$(window_count "$1")" -eq "$2" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+has_count() { [ "$(window_count "$1")" -eq "$2" ]; } # title count
+wait_count() { eventually has_count "$@"; }            # title count
 # The visible window of this title that is neither of the given ids.
 other_window() { # title id...
     local name=$1 id
@@ -207,10 +202,8 @@ area_signature() { # id x y width height
     read -r wx wy _ _ < <(geometry "$1")
     import -window root -crop "$4x$5+$((wx + $2))+$((wy + $3))" -depth 8 -format '%#' info:
 }
-wait_exit() { # pid
-    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-    return 1
-}
+has_ended() { ! kill -0 "$1" 2>/dev/null; } # pid
+wait_exit() { eventually has_ended "$1"; }    # pid
 opened_page() { grep -qxF "$site$1" "$opened"; }
 # Waits until the recording browser holds this many addresses.
 wait_opened() { # count

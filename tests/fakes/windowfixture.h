@@ -33,4 +33,10 @@ struct WindowFixture
     {
         return window->template findChild<T *>(QLatin1StringView(name));
     }
+
+    template<typename T = QWidget>
+    T *child(const QString &name) const
+    {
+        return window->template findChild<T *>(name);
+    }
 };
