@@ -52,8 +52,10 @@ white=#FFFFFF
 screen=${screen_size:-1280x1024}
 if [ "$window_manager" = weston ]; then
     # Weston draws the frames of X11 windows itself; --debug lets weston-screenshooter in.
+    # It keeps the real clock when the scenario runs under faketime: its frame timing stalls
+    # under libfaketime's preload.
     export WAYLAND_DISPLAY=wayland-quorvex
-    weston --backend=headless-backend.so --use-pixman --xwayland --debug \
+    env -u LD_PRELOAD weston --backend=headless-backend.so --use-pixman --xwayland --debug \
         --socket="$WAYLAND_DISPLAY" --width="${screen%x*}" --height="${screen#*x}" \
         --log="$work/weston.log" 2>/dev/null &
     display_server_pid=$!

@@ -5,6 +5,9 @@
 # lays out.
 # Usage: check-package.sh BUILD-DIR
 set -eu
+# The tools in a locale every Debian has, whatever the caller's is: lintian's perl warns on
+# stderr about one that is not installed.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 build=$(realpath "$1")
 here=$(realpath "$(dirname "$0")")
 work=$(mktemp -d)
