@@ -4,12 +4,16 @@
 #include "fakes/windowfixture.h"
 
 #include "app/application.h"
+#include "assets/catalogue.h"
+#include "games/rightcardpanel.h"
 #include "games/resultwindow.h"
 #include "outreach/aboutwindow.h"
 #include "widgets/builders.h"
+#include "widgets/notice.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,7 +77,12 @@ private slots:
     void cardPicturesNameTheirCard();
     void coveredPanelIsOutOfReach();
     void cardPlacesArePressableButtons();
-    void verdictIsAnAlertWithItsMessage();
+    void verdictIsAnAlertNamingTheDrawnCard();
+    void linksAreLinksAndOnlyWhatIsSeenIsRead();
+    void linkCheckBoxIsALink();
+    void testWindowIsNamedByItsTest_data();
+    void testWindowIsNamedByItsTest();
+    void changesInPlaceAreReadOut();
 };
 
 void TestAccessibility::everyControlHasAName()
@@ -159,24 +168,131 @@ void TestAccessibility::cardPlacesArePressableButtons()
     QVERIFY(card->state().focusable);
     QAccessibleActionInterface *actions = card->actionInterface();
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    // A screen reader's press is a guess, as a click is.
+    // A screen reader's press is a guess, as a click is; the verdict's alert names the card
+    // drawn, the one at place 0.
+    const QString firstCard = cardName(Catalogue::IMGTencard,
+                                       f.window->rightCardPanel()->dealtCards()[0]);
     QString verdict;
-    onNextModal([&verdict](QWidget *result) {
-        verdict = accessibleName(result);
+    QString alertName;
+    onNextModal([&](QWidget *result) {
+        verdict = result->findChild<QLabel *>(u"lblResult"_s)->text();
+        alertName = accessibleName(result);
         clickButton(result, "cmdTry");
     });
     actions->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(verdict.startsWith(u"This is the Right Answer!"_s));
+    QCOMPARE(alertName, u"Drawn: %1."_s.arg(firstCard));
     QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
 }
 
-void TestAccessibility::verdictIsAnAlertWithItsMessage()
+void TestAccessibility::verdictIsAnAlertNamingTheDrawnCard()
 {
     ResultWindow result;
     result.setResultMessage(u"Incorrect: Don't lose hope!"_s, Qt::darkRed);
+    result.setDrawnCard(u"5 of hearts"_s);
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&result);
     QCOMPARE(interface->role(), QAccessible::AlertMessage);
-    QCOMPARE(interface->text(QAccessible::Name), u"Incorrect: Don't lose hope!"_s);
+    QCOMPARE(interface->text(QAccessible::Name), u"Drawn: 5 of hearts."_s);
+    // The verdict itself is read from its label, as shown.
+    QCOMPARE(result.findChild<QLabel *>(u"lblResult"_s)->text(), u"Incorrect: Don't lose hope!"_s);
+}
+
+void TestAccessibility::linksAreLinksAndOnlyWhatIsSeenIsRead()
+{
+    AppFixture f;
+    MainWindow *main = f.app.mainWindow();
+    auto interfaceOf = [main](const char *name) {
+        return QAccessible::queryAccessibleInterface(
+                main->findChild<QWidget *>(QLatin1StringView(name)));
+    };
+    QAccessibleInterface *fullBrand = interfaceOf("lblFullBrand");
+    QCOMPARE(fullBrand->role(), QAccessible::Link);
+    QCOMPARE(fullBrand->text(QAccessible::Name),
+             main->findChild<QLabel *>(u"lblFullBrand"_s)->text());
+    QVERIFY(!fullBrand->state().invisible);
+    // Following a link opens its page, as a click does.
+    fullBrand->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.fake.browser.opened,
+             QList<QUrl>{QUrl(TestSite + u"/quorvex/ssd.php?page=fully-branded"_s)});
+    // The co-branding label lies whole behind it, and an empty label holds nothing to read.
+    QCOMPARE(interfaceOf("lblCobrand")->role(), QAccessible::Link);
+    QVERIFY(interfaceOf("lblCobrand")->state().invisible);
+    QVERIFY(interfaceOf("Label1")->state().invisible);
+    QVERIFY(!interfaceOf("Label2")->state().invisible);
+    QCOMPARE(interfaceOf("Label61")->role(), QAccessible::Link);
+}
+
+void TestAccessibility::linkCheckBoxIsALink()
+{
+    AppFixture f;
+    f.app.mainWindow()->close();
+    auto *check1 = f.app.exitWindow()->findChild<QCheckBox *>(u"Check1"_s);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(check1);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), u"Click Here To Visit Vaticor Now"_s);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.fake.browser.opened,
+             QList<QUrl>{QUrl(TestSite + u"/quorvex/ssd.php?page=home-page"_s)});
+    QVERIFY(!check1->isChecked());
+}
+
+void TestAccessibility::testWindowIsNamedByItsTest_data()
+{
+    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("colour test") << TestSlot::ColorCard
+                                 << u"Pick The Right Color Card - Quorvex v1.65"_s;
+    QTest::newRow("eight-card test") << TestSlot::RightCard
+                                     << u"Pick The Right Card - Quorvex v1.65"_s;
+}
+
+void TestAccessibility::testWindowIsNamedByItsTest()
+{
+    QFETCH(TestSlot, test);
+    QFETCH(QString, name);
+    AppFixture f;
+    f.app.openTestWindow(test);
+    QCOMPARE(accessibleName(f.app.testWindow()), name);
+    // Only screen readers hear it: the title stays the window's own.
+    QCOMPARE(f.app.testWindow()->windowTitle(), u"Quorvex v1.65"_s);
+}
+
+void TestAccessibility::changesInPlaceAreReadOut()
+{
+    AppFixture f;
+    auto shownNotice = [](QWidget *window) -> QAccessibleInterface * {
+        for (Notice *notice : window->findChildren<Notice *>()) {
+            if (notice->isVisibleTo(window))
+                return QAccessible::queryAccessibleInterface(notice);
+        }
+        return nullptr;
+    };
+    MainWindow *main = f.app.mainWindow();
+    QCOMPARE(shownNotice(main), nullptr);
+    auto *score = main->findChild<QPushButton *>(u"cmdScore"_s);
+    score->click();
+    QAccessibleInterface *notice = shownNotice(main);
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name),
+             u"Ok. Pick The Right Color Card :-  0 Correct Out Of 0 Attempts. Pick The Right "
+             "Card :-  0 Correct Out Of 0 Attempts."_s);
+    score->click();
+    QCOMPARE(shownNotice(main)->text(QAccessible::Name), u"Score."_s);
+
+    f.app.openTestWindow(TestSlot::RightCard);
+    TestWindow *window = f.app.testWindow();
+    QCOMPARE(shownNotice(window), nullptr);
+    window->findChild<QPushButton *>(u"cmdRefresh"_s)->click();
+    QStringList cards;
+    for (int number : window->rightCardPanel()->dealtCards())
+        cards << cardName(Catalogue::IMGTencard, number);
+    QCOMPARE(shownNotice(window)->text(QAccessible::Name),
+             u"New cards: %1."_s.arg(cards.join(u", "_s)));
+    // The wait panel is read out as it shows, from its two lines.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(u"picMessage"_s))
+                     ->role(),
+             QAccessible::Notification);
 }
 
 QTEST_MAIN(TestAccessibility)

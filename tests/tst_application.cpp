@@ -288,12 +288,13 @@ void TestApplication::referralForm()
     auto *submit = exitWindow->findChild<QPushButton *>("cmdSubmit");
 
     // Placeholders clear on focus (spaces around them too) and come back when left empty.
+    // They clear just after the focus comes, so that screen readers hear the focus first.
     box("txtName")->setText(u"  Your Name "_s);
     box("txtName")->setFocus();
-    QCOMPARE(box("txtName")->text(), QString());
+    QTRY_COMPARE(box("txtName")->text(), QString());
     box("txtEmail")->setFocus();
     QCOMPARE(box("txtName")->text(), u"Your Name"_s);
-    QCOMPARE(box("txtEmail")->text(), QString());
+    QTRY_COMPARE(box("txtEmail")->text(), QString());
     QTest::keyClicks(box("txtEmail"), u"jo@mail.example"_s);
     box("txtFriendEmail")->setFocus();
     QTest::keyClicks(box("txtFriendEmail"), u"ann@mail.example"_s);

@@ -349,23 +349,29 @@ void TestTestWindow::refreshDealsOnly()
     QCOMPARE(result->accessibleName(), u"8 of spades"_s);
 }
 
+enum class KeyOutcome { Exit, Back, Guess };
+
 void TestTestWindow::keys_data()
 {
     QTest::addColumn<TestSlot>("test");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("closes");
+    QTest::addColumn<KeyOutcome>("outcome");
     QTest::newRow("Esc on a color face")
-            << TestSlot::ColorCard << int(Qt::Key_Escape) << u"cmdBlackCard"_s << true;
+            << TestSlot::ColorCard << int(Qt::Key_Escape) << u"cmdBlackCard"_s << KeyOutcome::Exit;
     QTest::newRow("Esc on a card")
-            << TestSlot::RightCard << int(Qt::Key_Escape) << u"picCard3"_s << true;
-    // A card is not a button: Enter goes to the window's default button.
-    QTest::newRow("Enter on a card")
-            << TestSlot::RightCard << int(Qt::Key_Return) << u"picCard3"_s << true;
+            << TestSlot::RightCard << int(Qt::Key_Escape) << u"picCard3"_s << KeyOutcome::Exit;
+    // A focused card is a button, and Enter presses a focused button.
+    QTest::newRow("Enter on a card picks it")
+            << TestSlot::RightCard << int(Qt::Key_Return) << u"picCard3"_s << KeyOutcome::Guess;
+    QTest::newRow("keypad Enter on a card picks it")
+            << TestSlot::RightCard << int(Qt::Key_Enter) << u"picCard5"_s << KeyOutcome::Guess;
+    QTest::newRow("Enter on a color face picks it")
+            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdRedCard"_s << KeyOutcome::Guess;
     QTest::newRow("Enter on the Exit button")
-            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdExit"_s << true;
+            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdExit"_s << KeyOutcome::Exit;
     QTest::newRow("Enter on Back goes back")
-            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdBack"_s << false;
+            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdBack"_s << KeyOutcome::Back;
 }
 
 void TestTestWindow::keys()
@@ -373,7 +379,7 @@ void TestTestWindow::keys()
     QFETCH(TestSlot, test);
     QFETCH(int, key);
     QFETCH(QString, focus);
-    QFETCH(bool, closes);
+    QFETCH(KeyOutcome, outcome);
     TestFixture f;
     TestWindow *window = f.open(test);
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -382,9 +388,14 @@ void TestTestWindow::keys()
     connect(window, &ClassicWindow::closed, this, [&closed] { ++closed; });
     connect(window, &TestWindow::backRequested, this, [&back] { ++back; });
     f.child(focus)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(closed, closes ? 1 : 0);
-    QCOMPARE(back, closes ? 0 : 1);
+    auto press = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+    if (outcome == KeyOutcome::Guess)
+        QCOMPARE_NE(f.guess(press).message, QString());
+    else
+        press();
+    QCOMPARE(closed, outcome == KeyOutcome::Exit ? 1 : 0);
+    QCOMPARE(back, outcome == KeyOutcome::Back ? 1 : 0);
+    QCOMPARE(f.scores.score(test).attempts, outcome == KeyOutcome::Guess ? 1 : 0);
 }
 
 void TestTestWindow::focusOrder_data()

@@ -10,6 +10,7 @@
 #include "outreach/linkmenus.h"
 #include "settings/updatereminder.h"
 #include "widgets/builders.h"
+#include "widgets/notice.h"
 #include "widgets/palette.h"
 
 #include <QCloseEvent>
@@ -113,6 +114,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
                              .font = verdana(9, Weight::Bold),
                              .face = Colors::ButtonGrey});
     connect(m_cmdScore, &QPushButton::clicked, this, &MainWindow::toggleScoreView);
+    // The button's new caption and the view's text are read out as the view opens or closes.
+    m_scoreNotice = new Notice(fraMain);
 
     m_cmdPickCards = makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215},
                                     testName(TestSlot::ColorCard), Colors::ColorTestButton);
@@ -227,11 +230,13 @@ void MainWindow::toggleScoreView()
         m_txtScore->setAlignment(Qt::AlignHCenter);
         m_txtScore->moveCursor(QTextCursor::End);
         m_cmdScore->setText(OkCaption);
+        m_scoreNotice->announce(spokenLines({OkCaption, scoreSummary(m_scores), chance}));
     } else {
         m_fraScore->hide();
         m_cmdRightCard->show();
         m_cmdPickCards->show();
         m_cmdScore->setText(ScoreCaption);
+        m_scoreNotice->announce(spokenLines({ScoreCaption}));
     }
 }
 

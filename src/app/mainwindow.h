@@ -10,6 +10,7 @@
 
 class BrandingLabels;
 class HoverCaption;
+class Notice;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -56,6 +57,7 @@ private:
     QPushButton *m_cmdPickCards = nullptr;
     QPushButton *m_cmdRightCard = nullptr;
     QPushButton *m_cmdScore = nullptr;
+    Notice *m_scoreNotice = nullptr;
     QPushButton *m_cmdExit = nullptr;
     QGroupBox *m_fraScore = nullptr;
     QTextEdit *m_txtScore = nullptr;

@@ -2,6 +2,7 @@
 #include "colorcardpanel.h"
 
 #include "roundsequence.h"
+#include "scoreboard.h"
 
 #include "assets/catalogue.h"
 #include "platform/randomsource.h"
@@ -29,6 +30,8 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     setObjectName("fraPicKCards");
     placeTwips(this, {120, 960, 9015, 5295});
     setBackground(this, Colors::PanelPeach);
+    // Its caption, never drawn, tells screen readers which test the keyboard has entered.
+    setAccessibleName(testName(TestSlot::ColorCard));
 
     QLabel *label1 =
             makeLabel(this,
@@ -62,8 +65,9 @@ void ColorCardPanel::guess(CardColour color)
 {
     m_round.play(TestSlot::ColorCard, [this, color] {
         const int drawnCard = drawColorCard(m_random.next());
+        const QString drawnName = cardName(Catalogue::IMGCards, drawnCard);
         showPicture(m_picDeckOfCards, cardPicture(Catalogue::IMGCards, drawnCard));
-        m_picDeckOfCards->setAccessibleName(cardName(Catalogue::IMGCards, drawnCard));
-        return isRightColor(color, drawnCard);
+        m_picDeckOfCards->setAccessibleName(drawnName);
+        return RoundSequence::Draw{drawnName, isRightColor(color, drawnCard)};
     });
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr TwipsSize ClientArea{4695, 1695};
 
-// Screen readers read an alert out in full as it opens.
+// Screen readers read an alert out as it opens: its name, then the verdict's label.
 class AccessibleVerdict : public QAccessibleWidget
 {
 public:
@@ -60,8 +60,12 @@ ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
 void ResultWindow::setResultMessage(const QString &message, const QColor &color)
 {
     m_lblResult->setText(message);
-    setAccessibleName(message);
     setTextColor(m_lblResult, color);
+}
+
+void ResultWindow::setDrawnCard(const QString &cardName)
+{
+    setAccessibleName(QStringLiteral("Drawn: %1.").arg(cardName));
 }
 
 void ResultWindow::showResultModal()

@@ -13,6 +13,9 @@ public:
     explicit ResultWindow(QWidget *parent = nullptr);
 
     void setResultMessage(const QString &message, const QColor &color);
+    // The card the verdict is about, for screen readers: the pop-up is the first thing they
+    // read after the draw.
+    void setDrawnCard(const QString &cardName);
     // Returns once the window has been closed.
     void showResultModal();
     // Only "TRY AGAIN" ends a verdict: Esc and a close request from the window manager, which

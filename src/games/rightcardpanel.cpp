@@ -2,10 +2,12 @@
 #include "rightcardpanel.h"
 
 #include "roundsequence.h"
+#include "scoreboard.h"
 
 #include "assets/catalogue.h"
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
+#include "widgets/notice.h"
 #include "widgets/palette.h"
 
 #include <QKeyEvent>
@@ -64,6 +66,8 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     setObjectName("fraTenRightCard");
     placeTwips(this, {120, 960, 9015, 5295});
     setBackground(this, Colors::PanelPeach);
+    // Its caption, never drawn, tells screen readers which test the keyboard has entered.
+    setAccessibleName(testName(TestSlot::RightCard));
 
     QLabel *label2 = makeLabel(this,
                                {.name = "Label2",
@@ -98,7 +102,15 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 
     QPushButton *cmdRefresh =
             makeGreyButton(this, "cmdRefresh", {6840, 4680, 1860, 465}, QStringLiteral("&Refresh"));
-    connect(cmdRefresh, &QPushButton::clicked, this, &RightCardPanel::deal);
+    // The eight new cards are read out, as a sighted player sees them change.
+    m_refreshNotice = new Notice(this);
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] {
+        deal();
+        QStringList cards;
+        for (int number : m_dealtCards)
+            cards << cardName(Catalogue::IMGTencard, number);
+        m_refreshNotice->announce(QStringLiteral("New cards: %1.").arg(cards.join(u", ")));
+    });
 
     stackTopFirst({label2, label3});
 }
@@ -133,7 +145,9 @@ void RightCardPanel::guess(int place)
 {
     m_round.play(TestSlot::RightCard, [this, place] {
         const int chosenPlace = chooseCardPlace(m_random.next());
-        showCard(m_picTenCardResult, m_dealtCards[chosenPlace]);
-        return m_dealtCards[place] == m_dealtCards[chosenPlace];
+        const int drawnCard = m_dealtCards[chosenPlace];
+        showCard(m_picTenCardResult, drawnCard);
+        return RoundSequence::Draw{cardName(Catalogue::IMGTencard, drawnCard),
+                                   m_dealtCards[place] == drawnCard};
     });
 }

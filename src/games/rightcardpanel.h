@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Notice;
 class PictureButton;
 class QLabel;
 class RandomSource;
@@ -35,5 +36,6 @@ private:
     RandomSource &m_random;
     std::array<PictureButton *, CardPlaces> m_picCard{};
     QLabel *m_picTenCardResult;
+    Notice *m_refreshNotice;
     DealtCards m_dealtCards{};
 };

@@ -46,7 +46,7 @@ RoundSequence::RoundSequence(QWidget *window, QWidget *waitPanel, QLabel *verdic
     , m_scores(scores)
 { }
 
-void RoundSequence::play(TestSlot slot, const std::function<bool()> &drawShowAndJudge)
+void RoundSequence::play(TestSlot slot, const std::function<Draw()> &drawShowAndJudge)
 {
     // The verdict's modal window runs a nested event loop, from which a queued click could
     // start a second guess inside this one.
@@ -54,12 +54,12 @@ void RoundSequence::play(TestSlot slot, const std::function<bool()> &drawShowAnd
         return;
     m_playing = true;
     beginWait();
-    const bool right = drawShowAndJudge();
+    const Draw draw = drawShowAndJudge();
     // The verdict travels as the text of the hidden label lblScore, which showVerdict() reads.
-    m_lblScore->setText(right ? Correct : Incorrect);
-    m_scores.recordGuess(slot, right);
+    m_lblScore->setText(draw.right ? Correct : Incorrect);
+    m_scores.recordGuess(slot, draw.right);
     endWait();
-    showVerdict();
+    showVerdict(draw.cardName);
     m_playing = false;
 }
 
@@ -81,10 +81,11 @@ void RoundSequence::endWait()
     m_waitPanel->hide();
 }
 
-void RoundSequence::showVerdict()
+void RoundSequence::showVerdict(const QString &drawnCard)
 {
     const Verdict &verdict = m_lblScore->text() == Correct ? RightVerdict : WrongVerdict;
     ResultWindow result(m_window);
     result.setResultMessage(verdict.message, verdict.color);
+    result.setDrawnCard(drawnCard);
     result.showResultModal();
 }

@@ -3,6 +3,8 @@
 
 #include "scoreboard.h"
 
+#include <QString>
+
 #include <functional>
 
 class QLabel;
@@ -17,16 +19,23 @@ public:
     RoundSequence(QWidget *window, QWidget *waitPanel, QLabel *verdictLabel, Sleeper &sleeper,
                   ScoreBoard &scores);
 
-    // drawShowAndJudge draws the card, puts it in place and says whether the guess was right.
-    // A call while a guess is in progress is ignored.
-    void play(TestSlot slot, const std::function<bool()> &drawShowAndJudge);
+    // What a game's draw put in place: the card, by name, and whether the guess was right.
+    struct Draw
+    {
+        QString cardName;
+        bool right;
+    };
+
+    // drawShowAndJudge draws the card, puts it in place and judges the guess. A call while a
+    // guess is in progress is ignored.
+    void play(TestSlot slot, const std::function<Draw()> &drawShowAndJudge);
     // From the click to "TRY AGAIN": the pause, then the verdict's nested event loop.
     bool isPlaying() const { return m_playing; }
 
 private:
     void beginWait();
     void endWait();
-    void showVerdict();
+    void showVerdict(const QString &drawnCard);
 
     QWidget *m_window;
     QWidget *m_waitPanel;

@@ -9,6 +9,7 @@
 #include "outreach/brandinglabels.h"
 #include "outreach/linkmenus.h"
 #include "widgets/builders.h"
+#include "widgets/notice.h"
 #include "widgets/palette.h"
 
 #include <QCloseEvent>
@@ -21,22 +22,20 @@ constexpr TwipsSize ClientArea{9255, 7455};
 
 QWidget *makeWaitPanel(QWidget *window)
 {
-    const QString pleaseWait = QStringLiteral("Please Wait ...");
-    const QString generating = QStringLiteral("Quorvex is generating the Result for You..");
-    QWidget *picMessage =
-            makePanel(window, "picMessage", {1680, 3990, 5295, 920}, Colors::SignalRed);
-    picMessage->setAccessibleName(pleaseWait + u' ' + generating);
+    // Screen readers read its two lines out as it shows, during the pause.
+    auto *picMessage = new Notice(window);
+    shapePanel(picMessage, "picMessage", {1680, 3990, 5295, 920}, Colors::SignalRed);
     makeLabel(picMessage,
               {.name = "Label7",
                .rect = {60, 60, 5175, 465},
-               .text = pleaseWait,
+               .text = QStringLiteral("Please Wait ..."),
                .font = verdana(14.25, Weight::Bold),
                .color = Colors::SignalRed,
                .background = Qt::white});
     makeLabel(picMessage,
               {.name = "Label6",
                .rect = {60, 600, 5175, 240},
-               .text = generating,
+               .text = QStringLiteral("Quorvex is generating the Result for You.."),
                .font = verdana(9.75),
                .color = Colors::SignalRed,
                .background = Qt::white});
@@ -96,6 +95,8 @@ void TestWindow::buildMenus(WebPages &pages)
 void TestWindow::prepareTest(TestSlot test)
 {
     const bool colorTest = test == TestSlot::ColorCard;
+    // The title is the same for both tests; screen readers also say which one opened.
+    setAccessibleName(QStringLiteral("%1 - %2").arg(testName(test), windowTitle()));
     // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader
     // reaches the controls it covers. The keyboard starts on the game's first choice, ready
     // for Space.

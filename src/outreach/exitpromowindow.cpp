@@ -7,10 +7,10 @@
 #include "platform/clock.h"
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
+#include "widgets/linkcheckbox.h"
 #include "widgets/palette.h"
 #include "widgets/titles.h"
 
-#include <QCheckBox>
 
 #include <array>
 #include <cmath>
@@ -109,19 +109,14 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
                                         .font = verdana(8.25)});
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *check1 = new QCheckBox(QStringLiteral("Click Here To Visit Vaticor Now"), client);
+    auto *check1 = new LinkCheckBox(QStringLiteral("Click Here To Visit Vaticor Now"), client);
     check1->setObjectName("Check1");
     placeTwips(check1, {30, 2040, 7185, 555});
     check1->setFont(verdana(14.25));
     setTextColor(check1, Colors::CheckBoxBlue);
     setHandPointer(check1);
-    // The box never stays ticked: each click that ticks it opens the page once.
-    connect(check1, &QCheckBox::clicked, this, [check1, &pages = services.pages](bool ticked) {
-        if (!ticked)
-            return;
-        check1->setChecked(false);
-        pages.open(PageKey::HomePage);
-    });
+    connect(check1, &LinkCheckBox::activated, this,
+            [&pages = services.pages] { pages.open(PageKey::HomePage); });
 
     QLabel *picExitPromoIcon = makePicture(client, "picExitPromoIcon", {360, 120, 540, 540});
     QLabel *label2 = makeLabel(client,

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 const QString MessagePlaceholder = QStringLiteral("Your Message");
@@ -111,14 +113,19 @@ bool ReferralPanel::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (trimSpaces(boxText(watched)) == placeholderOf(watched))
-            setBoxText(watched, QString());
+        // Qt 6.4 tells screen readers of a focus only after the focus-in handlers have run, and
+        // Orca takes an emptying's caret move, told first, for the focus change and so stays
+        // silent: the placeholder goes once the focus has been told, or before the first key.
+        m_placeholderToClear = watched;
+        QMetaObject::invokeMethod(this, &ReferralPanel::clearPlaceholder, Qt::QueuedConnection);
         break;
     case QEvent::FocusOut:
+        m_placeholderToClear = nullptr;
         if (trimSpaces(boxText(watched)).isEmpty())
             setBoxText(watched, placeholderOf(watched));
         break;
     case QEvent::KeyPress:
+        clearPlaceholder();
         if ((watched == m_txtEmail || watched == m_txtFriendEmail) &&
             static_cast<QKeyEvent *>(event)->text() == " ") {
             refuseSpace(static_cast<QLineEdit *>(watched));
@@ -129,6 +136,13 @@ bool ReferralPanel::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+void ReferralPanel::clearPlaceholder()
+{
+    QObject *box = std::exchange(m_placeholderToClear, nullptr);
+    if (box && trimSpaces(boxText(box)) == placeholderOf(box))
+        setBoxText(box, QString());
 }
 
 void ReferralPanel::refuseSpace(QLineEdit *box)

@@ -31,6 +31,8 @@ private:
     QString placeholderOf(QObject *box) const;
     QString boxText(QObject *box) const;
     void setBoxText(QObject *box, const QString &text);
+    // Empties the box that has just taken the focus if it still holds its placeholder.
+    void clearPlaceholder();
     void refuseSpace(QLineEdit *box);
 
     WebPages &m_pages;
@@ -41,4 +43,5 @@ private:
     QLineEdit *m_txtFriendEmail;
     QPushButton *m_cmdSubmit;
     QPlainTextEdit *m_txtMessage;
+    QObject *m_placeholderToClear = nullptr;
 };

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-// A blocking pause of the calling (user-interface) thread.
+// A pause of the user-interface thread in which the program takes no input.
 class Sleeper
 {
 public:

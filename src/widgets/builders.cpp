@@ -2,6 +2,7 @@
 #include "builders.h"
 
 #include "palette.h"
+#include "textlabel.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -63,12 +64,17 @@ void setTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &color)
+void shapePanel(QWidget *panel, const char *name, const TwipsRect &rect, const QColor &color)
 {
-    auto *panel = new QWidget(parent);
     panel->setObjectName(QLatin1StringView(name));
     placeTwips(panel, rect);
     setBackground(panel, color);
+}
+
+QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &color)
+{
+    auto *panel = new QWidget(parent);
+    shapePanel(panel, name, rect, color);
     return panel;
 }
 
@@ -97,7 +103,7 @@ void applyLabelDefinition(QLabel *label, const LabelDefinition &definition)
 
 QLabel *makeLabel(QWidget *parent, const LabelDefinition &definition)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new TextLabel(parent);
     applyLabelDefinition(label, definition);
     return label;
 }
@@ -118,9 +124,9 @@ void keepOnOneLine(QLabel *label)
     label->setFont(condensed);
 }
 
-ClickableLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition)
+LinkLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition)
 {
-    auto *label = new ClickableLabel(parent);
+    auto *label = new LinkLabel(parent);
     applyLabelDefinition(label, definition);
     setHandPointer(label);
     return label;

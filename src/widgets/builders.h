@@ -3,6 +3,7 @@
 
 #include "classicbutton.h"
 #include "clickablelabel.h"
+#include "linklabel.h"
 #include "picturebutton.h"
 #include "statictextlabel.h"
 #include "twips.h"
@@ -32,6 +33,8 @@ QString displayedCaption(const QString &caption);
 void setBackground(QWidget *widget, const QColor &color);
 void setTextColor(QWidget *widget, const QColor &color);
 
+// Names, places and colours a panel, whatever kind of widget it is.
+void shapePanel(QWidget *panel, const char *name, const TwipsRect &rect, const QColor &color);
 QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &color);
 
 enum class Sizing { Fixed, ToText };
@@ -57,7 +60,7 @@ StaticTextLabel *makeStaticTextLabel(QWidget *parent, const LabelDefinition &def
 // a condensed face of it takes over.
 void keepOnOneLine(QLabel *label);
 
-ClickableLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition);
+LinkLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition);
 ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect);
 PictureButton *makePictureButton(QWidget *parent, const char *name, const TwipsRect &rect);
 // Shows a picture and takes its pixel size, keeping the top-left corner.

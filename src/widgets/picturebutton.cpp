@@ -41,9 +41,15 @@ PictureButton::PictureButton(QWidget *parent) : ClickableLabel(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-// Picked when Space is let go, as buttons are: holding it down picks once.
+// Picked when Space is let go, as buttons are: holding it down picks once. Enter picks at once,
+// as it presses a focused button.
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
     if (event->key() == Qt::Key_Space) {
         if (!event->isAutoRepeat())
             m_spaceDown = true;

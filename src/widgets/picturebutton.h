@@ -3,9 +3,8 @@
 
 #include "clickablelabel.h"
 
-// A picture the player picks with a click, or with Space once it has the keyboard focus; the
-// focus shows as a dotted mark inside it. Screen readers meet it as a button.
-// Enter is left to the window, whose default button it is not.
+// A picture the player picks with a click, or with Space or Enter once it has the keyboard
+// focus; the focus shows as a dotted mark inside it. Screen readers meet it as a button.
 class PictureButton : public ClickableLabel
 {
     Q_OBJECT

@@ -18,6 +18,11 @@ check "the main window is a frame named by its title" has_line "frame|$title|" "
 for button in "Pick The Right Color Card" "Pick The Right Card" Score Exit; do
     check "the main window's button \"$button\"" has_line "push button|$button|" "$tree"
 done
+check "the banner is a link" has_match "link\|The Most Popular Online Mystic Discussion Board\..*\|" \
+    "$tree"
+check "of the two branding labels, only the one in front is read" \
+    test "$(count_matches 'link\|.*\|' "$tree")" -eq 2
+check "no label without a text is read" lacks_match 'label\|\|.*' "$tree"
 
 # Pick The Right Card, started from the keyboard: cmdRightCard is third after cmdPickCards.
 focus_window "$main"
@@ -25,7 +30,9 @@ events=$(accessibility_client listen 2 xdotool key --delay 60 Tab Tab Tab space)
 test_window=$(other_window "$title" "$main")
 wait_count "$title" 1
 given_focus "$test_window"
-tree=$(accessibility_client tree "$title")
+tree=$(accessibility_client tree "Pick The Right Card - $title")
+check "the test window is named by its test and its title" \
+    has_line "frame|Pick The Right Card - $title|" "$tree"
 card='[0-9JQKA]+[a-z]* of (clubs|diamonds|hearts|spades)' # "10 of hearts", "Queen of spades"
 check "the test window shows eight cards, each a button saying which card it is" \
     test "$(count_matches "push button\|$card, card [1-8] of 8\|" "$tree")" -eq 8
@@ -36,24 +43,19 @@ for button in Refresh Back Exit; do
     check "the test window's button \"$button\"" has_line "push button|$button|" "$tree"
 done
 check "the picture beside them is the crystal ball" has_line "image|Crystal ball|" "$tree"
-check "the wait panel is out of sight" \
-    lacks_match "filler\|Please Wait \.\.\. Quorvex is generating the Result for You\.\.\|" "$tree"
+check "the wait panel is out of sight" lacks_match 'notification\|.*' "$tree"
 
 # One guess: Right to the second card, Space; the wait panel, the draw and the verdict are
 # announced.
 events=$(accessibility_client listen 4 xdotool key --delay 60 Right space)
 check "the second card's focus is announced" \
     has_match "object:state-changed:focused\|push button\|$card, card 2 of 8\|1" "$events"
-check "the wait panel shows, named by its text" has_line \
-    "object:state-changed:showing|filler|Please Wait ... Quorvex is generating the Result for You..|1" \
-    "$events"
-check "the drawn card's picture announces its new name" \
-    has_match "object:property-change:accessible-name\|image\|$card\|.*" "$events"
-right="This is the Right Answer! Now take a deep breath, relax your mind and aim to predict the right answer again."
-wrong="Incorrect: Don't lose hope! Relax, take a deep breath, keep a calm mind and guess again."
-verdict=$(grep -E '^window:activate\|alert\|' <<< "$events" | cut -d'|' -f3 || true)
-check "the result window opens as an alert with the full verdict" \
-    test "$verdict" = "$right" -o "$verdict" = "$wrong"
+check "the wait panel shows as a notification" \
+    has_line "object:state-changed:showing|notification||1" "$events"
+drawn=$(grep -E "^object:property-change:accessible-name\|image\|" <<< "$events" | cut -d'|' -f3 || true)
+check "the drawn card's picture takes the card's name" has_match "$card" "$drawn"
+alert=$(grep -E '^window:activate\|alert\|' <<< "$events" | cut -d'|' -f3 || true)
+check "the result window opens as an alert naming the drawn card" test "$alert" = "Drawn: $drawn."
 check "TRY AGAIN has the focus under the verdict" \
     has_line "object:state-changed:focused|push button|TRY AGAIN|1" "$events"
 events=$(accessibility_client listen 1 xdotool key space)

@@ -6,8 +6,10 @@
 # Each scenario gets its own display server, temporary HOME and XDG folders, and a recording
 # xdg-open first on PATH, so no scenario touches the user's settings, lock or browser.
 # A scenario that sets accessibility_bus=yes first runs on a session bus of its own, which ends
-# with it, with the desktop's accessibility bus on it.
+# with it, with the desktop's accessibility bus on it; one that sets screen_reader=orca also has
+# the Orca screen reader listening, speaking through speech-dispatcher and espeak-ng.
 set -euo pipefail
+[ "${screen_reader:-none}" = orca ] && accessibility_bus=yes
 if [ "${accessibility_bus:-no}" = yes ] && [ -z "${QUORVEX_OWN_SESSION_BUS:-}" ]; then
     exec dbus-run-session -- env QUORVEX_OWN_SESSION_BUS=1 "$0" "$@"
 fi
@@ -300,3 +302,7 @@ stop() { # pid
     kill -9 "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
+
+if [ "${screen_reader:-none}" = orca ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/orca.sh"
+fi
