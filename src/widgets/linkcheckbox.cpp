@@ -3,35 +3,16 @@
 
 #include "accessibleinterface.h"
 
-#include <QAccessibleWidget>
 
 namespace {
 
-class AccessibleLinkCheckBox : public QAccessibleWidget
+class AccessibleLinkCheckBox : public AccessiblePressable
 {
 public:
-    explicit AccessibleLinkCheckBox(LinkCheckBox *box) : QAccessibleWidget(box, QAccessible::Link)
+    explicit AccessibleLinkCheckBox(LinkCheckBox *box)
+        : AccessiblePressable(
+                  box, QAccessible::Link, [box] { box->click(); }, [box] { return box->text(); })
     { }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<LinkCheckBox *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction())
-            static_cast<LinkCheckBox *>(widget())->click();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "accessibleinterface.h"
 
-#include <QAccessibleWidget>
 
 namespace {
 
@@ -22,41 +21,22 @@ bool coveredBySibling(const QWidget *widget)
     return false;
 }
 
-class AccessibleLink : public QAccessibleWidget
+class AccessibleLink : public AccessiblePressable
 {
 public:
-    explicit AccessibleLink(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) { }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return label()->text();
-        return QAccessibleWidget::text(t);
-    }
+    explicit AccessibleLink(LinkLabel *label)
+        : AccessiblePressable(
+                  label, QAccessible::Link, [label] { emit label->clicked(); },
+                  [label] { return label->text(); })
+    { }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (coveredBySibling(label()))
+        QAccessible::State state = AccessiblePressable::state();
+        if (coveredBySibling(widget()))
             state.invisible = true;
         return state;
     }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction())
-            emit label()->clicked();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-
-private:
-    LinkLabel *label() const { return static_cast<LinkLabel *>(widget()); }
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "accessibleinterface.h"
 #include "focusmark.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -12,25 +11,12 @@
 
 namespace {
 
-class AccessiblePictureButton : public QAccessibleWidget
+class AccessiblePictureButton : public AccessiblePressable
 {
 public:
     explicit AccessiblePictureButton(PictureButton *button)
-        : QAccessibleWidget(button, QAccessible::Button)
+        : AccessiblePressable(button, QAccessible::Button, [button] { emit button->clicked(); })
     { }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction())
-            emit static_cast<PictureButton *>(widget())->clicked();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
 };
 
 } // namespace

@@ -29,17 +29,17 @@ alert_gone() { [ -z "$(alert_text)" ]; }
 # One guess of Pick The Right Color Card from the main window; leaves the test window up.
 play_a_guess() { # run
     press "$title" "push button" "Pick The Right Color Card"
-    press "$title" "push button" "Black card"
+    press "Pick The Right Color Card - $title" "push button" "Black card"
     check "$1: the guess brings its verdict" eventually alert_shows
     press "$(alert_text)" "push button" "TRY AGAIN"
     check "$1: TRY AGAIN ends it" eventually alert_gone
 }
 exit_window_shows() {
-    grep -q '^check box|Click Here To Visit Vaticor Now|' <<< "$(accessibility_client tree "$title")"
+    grep -q '^link|Click Here To Visit Vaticor Now|' <<< "$(accessibility_client tree "$title")"
 }
 # From the test window through the exit window to the end of the run.
 leave() { # run
-    press "$title" "push button" "Exit"
+    press "Pick The Right Color Card - $title" "push button" "Exit"
     check "$1: Exit brings the exit window" eventually exit_window_shows
     screenshot "$1-exit" > /dev/null
     press "$title" "push button" "Exit"
