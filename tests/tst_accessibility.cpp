@@ -5,8 +5,8 @@
 
 #include "app/application.h"
 #include "assets/catalogue.h"
-#include "games/rightcardpanel.h"
 #include "games/resultwindow.h"
+#include "games/rightcardpanel.h"
 #include "outreach/aboutwindow.h"
 #include "widgets/builders.h"
 #include "widgets/notice.h"
@@ -170,8 +170,8 @@ void TestAccessibility::cardPlacesArePressableButtons()
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     // A screen reader's press is a guess, as a click is; the verdict's alert names the card
     // drawn, the one at place 0.
-    const QString firstCard = cardName(Catalogue::IMGTencard,
-                                       f.window->rightCardPanel()->dealtCards()[0]);
+    const QString firstCard =
+            cardName(Catalogue::IMGTencard, f.window->rightCardPanel()->dealtCards()[0]);
     QString verdict;
     QString alertName;
     onNextModal([&](QWidget *result) {
@@ -242,8 +242,8 @@ void TestAccessibility::testWindowIsNamedByItsTest_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("colour test") << TestSlot::ColorCard
                                  << u"Pick The Right Color Card - Quorvex v1.65"_s;
-    QTest::newRow("eight-card test") << TestSlot::RightCard
-                                     << u"Pick The Right Card - Quorvex v1.65"_s;
+    QTest::newRow("eight-card test")
+            << TestSlot::RightCard << u"Pick The Right Card - Quorvex v1.65"_s;
 }
 
 void TestAccessibility::testWindowIsNamedByItsTest()

@@ -11,7 +11,6 @@
 #include "widgets/palette.h"
 #include "widgets/titles.h"
 
-
 #include <array>
 #include <cmath>
 

@@ -36,7 +36,9 @@ class AccessiblePressable : public QAccessibleWidget
 public:
     AccessiblePressable(QWidget *widget, QAccessible::Role role, std::function<void()> press,
                         std::function<QString()> shownText = {})
-        : QAccessibleWidget(widget, role), m_press(std::move(press)), m_shownText(std::move(shownText))
+        : QAccessibleWidget(widget, role)
+        , m_press(std::move(press))
+        , m_shownText(std::move(shownText))
     { }
 
     QString text(QAccessible::Text t) const override

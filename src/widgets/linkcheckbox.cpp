@@ -3,7 +3,6 @@
 
 #include "accessibleinterface.h"
 
-
 namespace {
 
 class AccessibleLinkCheckBox : public AccessiblePressable

@@ -3,7 +3,6 @@
 
 #include "accessibleinterface.h"
 
-
 namespace {
 
 // True when a visible sibling stacked above the widget hides all of it.

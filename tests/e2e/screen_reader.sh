@@ -26,7 +26,8 @@ check_guess() { # test key...
     wait_at=$(said_at "${wait_notice#^}")
     alert_at=$(said_at 'alert Drawn')
     check "$test: the wait is said as it begins, over a second before the verdict" \
-        awk -v a="$wait_at" -v b="$alert_at" 'BEGIN { exit !(a != "" && b - a > 1.0) }'
+        awk -v a="$wait_at" -v b="$alert_at" \
+        'BEGIN { d = b - a; if (d < 0) d += 86400; exit !(a != "" && b != "" && d > 1.0) }'
 }
 
 start
@@ -71,7 +72,8 @@ check "Ok closes the view" hear_after '^notification Score\.$' shift+Tab space
 check "Exit opens the exit window" hear_after "^$title frame\\.\$" Tab space
 check "on its Exit button" hear_after '^Exit push button\.$'
 check "the check box is a link" hear_after '^Click Here To Visit Vaticor Now link\.$' Tab
-check "Space follows it" wait_opened 1 < <(xdotool key space)
+xdotool key space
+check "Space follows it" wait_opened 1
 check "without a word of a check box" eval '! grep -q "checked" <<< "$(spoken_since 0)"'
 check "the icon" hear_after "^Quorvex image\\.\$" Tab
 for box in "Your Name" "Refer A Friend Now" "Your Email Address" "Friend's Email Address" \
@@ -80,7 +82,6 @@ for box in "Your Name" "Refer A Friend Now" "Your Email Address" "Friend's Email
     [ "$box" = "Refer A Friend Now" ] && role="push button"
     check "the form's \"$box\" is heard" hear_after "^$box $role\\.\$" Tab
 done
-exit_window=$(wait_window "$title")
 check "Tab comes back to Exit" hear_after '^Exit push button\.$' Tab
 xdotool key Return
 check "Enter on Exit ends the program" wait_exit "${pids[0]}"
