@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libxkbcommon-dev
 valgrind xvfb xauth xdotool x11-utils x11-xserver-utils desktop-file-utils appstream imagemagick fonts-dejavu-core fonts-dejavu-extra openbox faketime
-at-spi2-core python3-pyatspi dbus-daemon orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dpkg-dev lintian weston xwayland qt6-wayland"
+at-spi2-core python3-pyatspi dbus-daemon orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dpkg-dev lintian devscripts weston xwayland qt6-wayland"
 
 missing=""
 for package in $PACKAGES; do

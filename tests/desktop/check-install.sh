@@ -27,7 +27,7 @@ for size in 16 22 24 32 48 64 128 256; do
     fi
 done
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || failures=$((failures + 1))
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     failures=$((failures + 1))
 echo "$failures failed"
 test "$failures" -eq 0

@@ -83,7 +83,9 @@ for box in "Your Name" "Refer A Friend Now" "Your Email Address" "Friend's Email
     check "the form's \"$box\" is heard" hear_after "^$box $role\\.\$" Tab
 done
 check "Tab comes back to Exit" hear_after '^Exit push button\.$' Tab
-xdotool key Return
+# Only pressed: the program ends on the press, and Qt 6.4 would keep the release, still on its
+# way through the screen reader, unfreed as the program ends.
+xdotool keydown Return
 check "Enter on Exit ends the program" wait_exit "${pids[0]}"
 check "Orca's words were synthesized into sound" test -s "$speech_sound"
 finish

@@ -1,17 +1,22 @@
-#!/bin/sh
+#!/bin/bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, checks it with lintian, unpacks it into a temporary root and starts
-# the unpacked program in a real window; the package must hold exactly what `cmake --install`
-# lays out.
-# Usage: check-package.sh BUILD-DIR
-set -eu
+# Builds the Debian package twice, as a distribution would, from two copies of the sources in
+# different folders, and checks that both builds give the same bytes; then checks the program's
+# hardening, checks the package with lintian, unpacks it into a temporary root and starts the
+# unpacked program in a real window. The package must hold exactly what `cmake --install` lays
+# out.
+# Usage: check-package.sh SOURCE-DIR
+set -euo pipefail
 # The tools in a locale every Debian has, whatever the caller's is: lintian's perl warns on
 # stderr about one that is not installed.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
-build=$(realpath "$1")
+source=$(realpath "$1")
 here=$(realpath "$(dirname "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Every time stamp in the package is the newest changelog entry's.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/packaging/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 
 failures=0
 check() { # description, command...
@@ -20,10 +25,39 @@ check() { # description, command...
     if "$@"; then echo "PASS: $description"; else echo "FAIL: $description"; failures=$((failures + 1)); fi
 }
 
-(cd "$build" && cpack -B "$work/out" > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
+# Copies the sources (not the build folders) into a folder, builds the package there in a
+# build folder of the given name, and leaves it in OUT; tar's extraction options follow.
+build_package() { # folder build-folder-name out tar-option...
+    mkdir -p "$1"
+    tar -C "$source" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$1" -xf - "${@:4}"
+    {
+        cmake -S "$1" -B "$1/$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+            -DQUORVEX_BENCHMARKS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON &&
+            cmake --build "$1/$2" && (cd "$1/$2" && cpack -B "$3")
+    } > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+}
+build_package "$work/first/quorvex" build "$work/out"
+# The second copy's files all bear the time of copying, as in another checkout.
+build_package "$work/second/elsewhere/sources" package-build "$work/second/out" --touch
+build=$work/first/quorvex/build
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-package=$work/out/quorvex_${version}-1_$(dpkg --print-architecture).deb
-check "cpack makes $(basename "$package")" test -f "$package"
+name=quorvex_${version}-1_$(dpkg --print-architecture).deb
+package=$work/out/$name
+check "cpack makes $name" test -f "$package"
+check "two builds from two folders give the same package, byte for byte" \
+    cmp "$package" "$work/second/out/$name"
+sha256sum "$package" "$work/second/out/$name"
+
+dpkg-deb -x "$package" "$work/root"
+# The fortify check of hardening-check looks for fortified calls, and a program whose copies
+# all have sizes unknown when compiled has none; control-flow protection needs a C library
+# built for it. So fortification is read from the compile commands instead.
+check "the program is position-independent, stack-protected, with read-only relocations bound at start" \
+    hardening-check --nofortify --nocfprotection "$work/root/usr/games/quorvex"
+check "every file of the program is compiled with fortified library calls and format checks" \
+    test "$(grep -c '"command":' "$build/compile_commands.json")" -eq \
+    "$(grep '"command":' "$build/compile_commands.json" | grep -- '-D_FORTIFY_SOURCE=' |
+        grep -c -- '-Werror=format-security')"
 
 # lintian says it would rather not run as root; nothing else it says is allowed.
 lintian --fail-on error,warning "$package" 2>&1 | grep -v 'running with root privileges' > "$work/lintian.log" || true
@@ -33,7 +67,6 @@ check "the package is section games with the one version" \
     test "$(dpkg-deb -f "$package" Section Version | tr '\n' ' ')" = "Section: games Version: $version-1 "
 check "its dependencies come from the program's libraries" \
     sh -c "dpkg-deb -f '$package' Depends | grep -q 'libqt6widgets6 (>= '"
-dpkg-deb -x "$package" "$work/root"
 zcat "$work/root/usr/share/doc/quorvex/changelog.Debian.gz" > "$work/changelog"
 check "the changelog's newest entry is this version" \
     test "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version-1"

@@ -1,0 +1,45 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Starts the real program under a private Xvfb with openbox, plays to three views and writes
+# them as PNG files: the main window, the eight-card test after a guess with its verdict, and
+# the score view with what chance alone gives. The software centres' metadata and the README
+# show these.
+# Usage: scripts/screenshots.sh [PROGRAM [OUT-DIR]]   (defaults: build/src/quorvex, docs/screenshots)
+top=$(realpath "$(dirname "$0")/..")
+program=$(realpath "${1:-$top/build/src/quorvex}")
+out=$(realpath -m "${2:-$top/docs/screenshots}")
+mkdir -p "$out"
+screen_size=1024x768
+source "$top/tests/e2e/lib.sh" "$program" openbox
+
+# The frames openbox draws differ from desktop to desktop, so a view is what the program draws:
+# its window, and whatever of its own lies over it.
+view() { # id name
+    local x y width height
+    read -r x y width height < <(geometry "$1")
+    import -window root -crop "${width}x${height}+$x+$y" +repage "$out/$2.png"
+    echo "$out/$2.png"
+}
+
+start
+await_main
+given_focus "$main"
+view "$main" main-window
+
+start_test "${card_test_button[@]}"
+click_in "$test_window" "${first_card[@]}"
+shows_window "$result_title"
+view "$test_window" eight-card-test-verdict
+xdotool key Return
+wait_count "$result_title" 0
+go_back
+
+click_in "$main" "${score_button[@]}"
+# Over the score text, its tooltip tells what chance alone gives.
+read -r x y _ _ < <(geometry "$main")
+xdotool mousemove $((x + 300)) $((y + menu + 150))
+tooltip_shows() { [ "$(xdotool search --onlyvisible --class quorvex 2> /dev/null | wc -l)" -ge 2 ]; }
+eventually tooltip_shows
+read -r x y width height < <(geometry "$main")
+import -window root -crop "${width}x$((height + 60))+$x+$y" +repage "$out/score-view-chance.png"
+echo "$out/score-view-chance.png"
