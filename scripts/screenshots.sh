@@ -21,9 +21,21 @@ view() { # id name
     echo "$out/$2.png"
 }
 
+# Whether the moving welcome line stands about in the middle of its black strip.
+welcome_line_centred() {
+    local x y trimmed
+    read -r x y _ _ < <(geometry "$main")
+    # The black strip it moves in, below the menu bar: 593 x 45 px at (8, 83) of the window.
+    trimmed=$(import -window root -crop "593x45+$((x + 8))+$((y + 83))" png:- |
+        convert - +repage -fuzz 20% -trim -format '%w %X' info: 2> /dev/null)
+    awk -v t="$trimmed" 'BEGIN { split(t, f, " "); exit !(f[1] > 200 && (f[2] + f[1] / 2 - 296)^2 < 900) }'
+}
+
 start
 await_main
 given_focus "$main"
+# It crosses the strip in about 20 s.
+for _ in $(seq 400); do welcome_line_centred && break || sleep 0.1; done
 view "$main" main-window
 
 start_test "${card_test_button[@]}"
@@ -36,8 +48,9 @@ go_back
 
 click_in "$main" "${score_button[@]}"
 # Over the score text, its tooltip tells what chance alone gives.
+score_text=($(centre "120 + 360 + 240" "840 + 1710 + 600" 7815 975)) # fraMain, fraScore, txtScore
 read -r x y _ _ < <(geometry "$main")
-xdotool mousemove $((x + 300)) $((y + menu + 150))
+xdotool mousemove $((x + score_text[0])) $((y + menu + score_text[1]))
 tooltip_shows() { [ "$(xdotool search --onlyvisible --class quorvex 2> /dev/null | wc -l)" -ge 2 ]; }
 eventually tooltip_shows
 read -r x y width height < <(geometry "$main")
