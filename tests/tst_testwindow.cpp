@@ -8,6 +8,7 @@
 #include "games/testwindow.h"
 #include "outreach/webpages.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +80,7 @@ private slots:
     void resultWindowLooks();
     void onlyTryAgainEndsTheVerdict();
     void closeRequestDuringAGuessIsDropped();
+    void screenReaderPressesDuringAGuessAreDropped();
     void rightCardGuess_data();
     void rightCardGuess();
     void refreshDealsOnly();
@@ -289,6 +291,33 @@ void TestTestWindow::closeRequestDuringAGuessIsDropped()
     // Once the guess is over, closing works as before.
     QVERIFY(window->close());
     QCOMPARE(closes.count(), 1);
+}
+
+void TestTestWindow::screenReaderPressesDuringAGuessAreDropped()
+{
+    TestFixture f;
+    TestWindow *window = f.open(TestSlot::RightCard);
+    QSignalSpy backs(window, &TestWindow::backRequested);
+    const DealtCards dealt = window->rightCardPanel()->dealtCards();
+    // A screen reader's user may press any control while the window takes no input.
+    int pressed = 0;
+    onNextModal([&](QWidget *result) {
+        for (const char *name : {"cmdBack", "cmdRefresh"}) {
+            connect(f.child<QPushButton>(name), &QPushButton::clicked, [&pressed] { ++pressed; });
+            QAccessible::queryAccessibleInterface(f.child(name))
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QTRY_COMPARE(pressed, 2);
+        clickButton(result, "cmdTry");
+    });
+    QTest::mouseClick(f.child("picCard2"), Qt::LeftButton);
+    QCOMPARE(pressed, 2);
+    QCOMPARE(backs.count(), 0);
+    QCOMPARE(window->rightCardPanel()->dealtCards(), dealt);
+    // Once the guess is over, Back works as before.
+    f.child<QPushButton>("cmdBack")->click();
+    QCOMPARE(backs.count(), 1);
 }
 
 void TestTestWindow::rightCardGuess_data()

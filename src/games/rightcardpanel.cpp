@@ -105,6 +105,9 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     // The eight new cards are read out, as a sighted player sees them change.
     m_refreshNotice = new Notice(this);
     connect(cmdRefresh, &QPushButton::clicked, this, [this] {
+        // A screen reader can press it during a guess, which judges the cards it was made on.
+        if (m_round.isPlaying())
+            return;
         deal();
         QStringList cards;
         for (int number : m_dealtCards)

@@ -76,7 +76,7 @@ TestWindow::TestWindow(const TestWindowServices &services)
     m_cmdExit = makeGreyButton(frame5, "cmdExit", {7680, 300, 1260, 465}, QStringLiteral("&Exit"));
     // Nothing in this window brings the co-branding label forward.
     BrandingLabels branding(frame5, services.pages);
-    connect(cmdBack, &QPushButton::clicked, this, &TestWindow::backRequested);
+    connect(cmdBack, &QPushButton::clicked, this, &TestWindow::requestBack);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     stackTopFirst({frame2, frame5, picMessage, m_fraTenRightCard, m_fraPicKCards});
@@ -86,7 +86,7 @@ void TestWindow::buildMenus(WebPages &pages)
 {
     QMenu *file = addNamedMenu(menuBar(), "mnuFile", QStringLiteral("&File"));
     connect(addMenuEntry(file, "mnuFileBack", QStringLiteral("&Back")), &QAction::triggered, this,
-            &TestWindow::backRequested);
+            &TestWindow::requestBack);
     connect(addMenuEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &QWidget::close);
     addLinkMenus(menuBar(), this, pages, QStringLiteral("&Check for Software Update"));
@@ -110,6 +110,14 @@ void TestWindow::prepareTest(TestSlot test)
         m_fraTenRightCard->raise();
         m_fraTenRightCard->focusFirstChoice();
     }
+}
+
+void TestWindow::requestBack()
+{
+    // A screen reader can press Back while the window takes no input (the pause, the verdict);
+    // a guess ends only with "TRY AGAIN".
+    if (!m_round->isPlaying())
+        emit backRequested();
 }
 
 void TestWindow::closeEvent(QCloseEvent *event)

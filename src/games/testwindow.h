@@ -46,6 +46,7 @@ protected:
 
 private:
     void buildMenus(WebPages &pages);
+    void requestBack();
 
     QPushButton *m_cmdExit;
     QLabel *m_lblScore;
