@@ -3,8 +3,6 @@
 
 #include "accessibleinterface.h"
 
-#include <QAccessibleWidget>
-
 namespace {
 
 class AccessibleTextLabel : public QAccessibleWidget

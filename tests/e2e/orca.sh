@@ -47,7 +47,6 @@ speech_lines() {
         }
     ' "$orca_log" 2> /dev/null
 }
-spoken_count() { speech_lines | wc -l; }
 spoken_since() { speech_lines "${2:-}" | tail -n +$(($1 + 1)); } # count [-t]
 eventually grep -q "SPEECH OUTPUT: 'Screen reader on" "$orca_log" ||
     { echo "FAIL: Orca did not start speaking" >&2; exit 1; }

@@ -62,10 +62,11 @@ check "TRY AGAIN gives the black card its focus back" hear_after '^Black card pu
 
 check "Back again" hear_after "^$title frame\\.\$" alt+b
 check "Score" hear_after '^Score push button\.$' Tab
-summary='Pick The Right Color Card :-  1 Correct Out Of 1 Attempts\. Pick The Right Card :-  1 Correct Out Of 1 Attempts\.'
+# One guess in each test, right or not.
+summary='Pick The Right Color Card :-  [01] Correct Out Of 1 Attempts\. Pick The Right Card :-  [01] Correct Out Of 1 Attempts\.'
 chance='Chance alone gives [0-9.]+ on average; [01] or more happens by luck [0-9.]+ % of the time\.'
 check "opening the score view reads the counts and what chance alone gives" \
-    hear_after "^notification Ok\\. ${summary//1 Correct/[01] Correct} Pick The Right Color Card: [01] right in 1\\. $chance Pick The Right Card: [01] right in 1\\. $chance\$" space
+    hear_after "^notification Ok\\. $summary Pick The Right Color Card: [01] right in 1\\. $chance Pick The Right Card: [01] right in 1\\. $chance\$" space
 check "the score text is next" hear_after '^Score text\.$' Tab
 check "Ok closes the view" hear_after '^notification Score\.$' shift+Tab space
 
