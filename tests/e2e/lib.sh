@@ -81,13 +81,15 @@ fi
 export DISPLAY=:$display
 pids=()
 helper_pids=()
+# Helpers that can hang as they end, ended outright.
+unyielding_pids=()
 cleanup() {
-    kill -9 "${pids[@]}" 2>/dev/null || true
+    kill -9 "${pids[@]}" "${unyielding_pids[@]}" 2>/dev/null || true
     # Helpers end gently, before the display server they talk to: the accessibility bus
     # launcher takes its bus daemon with it.
     kill "${helper_pids[@]}" 2>/dev/null || true
     # Never a bare wait: that would wait for every child.
-    wait "${pids[@]}" "${helper_pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" "${unyielding_pids[@]}" "${helper_pids[@]}" 2>/dev/null || true
     kill "$display_server_pid" 2>/dev/null || true
     wait "$display_server_pid" 2>/dev/null || true
     cat "$work/program.log" >&2 2>/dev/null || true

@@ -29,7 +29,9 @@ orca.debug.debugFile = open("$orca_log", "w", buffering=1)
 EOF
 # Orca would start a speech-dispatcher of its own, which nobody would end, if ours were late.
 SPEECHD_CMD=/bin/false orca --user-prefs "$work/orca" > /dev/null 2>&1 &
-helper_pids+=($!)
+# Asked to end, Orca says goodbye through a speech server that may be going at the same time,
+# and can wait for its answer for ever.
+unyielding_pids+=($!)
 
 # Orca's utterances in order, one a line: a text of several lines is joined by spaces.
 # With -t, each line starts with the second of the day it was said at and a "|".
