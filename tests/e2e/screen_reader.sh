@@ -4,6 +4,12 @@
 # plays, and every step is checked against what Orca says.
 screen_reader=orca
 source "$(dirname "$0")/lib.sh" "$1" openbox
+# Read by sanitized builds only. Qt 6.4 holds every key until the screen reader has seen it (or
+# 100 ms have passed), and never frees a key whose window has gone by then
+# (QSpiApplicationAdaptor), as the last key of a run can; a busy machine gets there often. So
+# this scenario leaves leaks aside; the widgets it plays with are leak-checked in the headless
+# tests.
+export ASAN_OPTIONS=detect_leaks=0
 
 card='(Ace|King|Queen|Jack|[0-9]+) of (clubs|diamonds|hearts|spades)'
 right="This is the Right Answer! Now take a deep breath, relax your mind and aim to predict the right answer again."
@@ -84,9 +90,7 @@ for box in "Your Name" "Refer A Friend Now" "Your Email Address" "Friend's Email
     check "the form's \"$box\" is heard" hear_after "^$box $role\\.\$" Tab
 done
 check "Tab comes back to Exit" hear_after '^Exit push button\.$' Tab
-# Only pressed: the program ends on the press, and Qt 6.4 would keep the release, still on its
-# way through the screen reader, unfreed as the program ends.
-xdotool keydown Return
+xdotool key Return
 check "Enter on Exit ends the program" wait_exit "${pids[0]}"
 check "Orca's words were synthesized into sound" test -s "$speech_sound"
 finish
