@@ -149,6 +149,7 @@ void TestAccessibility::coveredPanelIsOutOfReach()
     for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard, TestSlot::ColorCard}) {
         f.app.openTestWindow(test);
         TestWindow *window = f.app.testWindow();
+        QTRY_VERIFY(window->isVisible());
         const bool colorTest = test == TestSlot::ColorCard;
         QCOMPARE(window->findChild<QWidget *>(u"cmdBlackCard"_s)->isVisible(), colorTest);
         QCOMPARE(window->findChild<QWidget *>(u"cmdRefresh"_s)->isVisible(), !colorTest);

@@ -35,7 +35,8 @@ struct AppFixture
     ExitPromoWindow *openExitWindow()
     {
         start()->mainWindow()->close();
-        return app->exitWindow();
+        const bool shown = QTest::qWaitFor([this] { return app->exitWindow()->isVisible(); });
+        return shown ? app->exitWindow() : nullptr;
     }
 
     QList<QWidget *> visibleWindows() const
@@ -156,7 +157,10 @@ void TestApplication::closeRoadsShowExitWindow()
     else
         window->close();
     QVERIFY(app->exitWindow());
-    QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->exitWindow()});
+    // Shown once the closing window is off the screen, so the window manager hands it the
+    // keyboard: not while it still shows.
+    QVERIFY(f.visibleWindows().isEmpty());
+    QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->exitWindow()});
     QVERIFY(!app->hasEnded());
     QVERIFY(app->exitWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
     QTRY_VERIFY(!app->mainWindow() && !app->testWindow());
@@ -170,7 +174,9 @@ void TestApplication::testStartAndBackHideExitWindow()
     QPointer<MainWindow> firstMain = app->mainWindow();
     firstMain->findChild<QPushButton *>("cmdRightCard")->click();
     QVERIFY(app->testWindow());
-    QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
+    // Each window shows once the one it replaces is off the screen.
+    QVERIFY(f.visibleWindows().isEmpty());
+    QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
     // The first test start loaded the exit window, which reseeded the generator, but it never
     // reached the screen: it has no native window yet.
     QVERIFY(app->exitWindow());
@@ -181,7 +187,8 @@ void TestApplication::testStartAndBackHideExitWindow()
     QPointer<ExitPromoWindow> exitWindow = app->exitWindow();
     app->testWindow()->findChild<QPushButton *>("cmdBack")->click();
     QVERIFY(app->mainWindow());
-    QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
+    QVERIFY(f.visibleWindows().isEmpty());
+    QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
     QCOMPARE(app->exitWindow(), exitWindow.data());
     QVERIFY(!exitWindow->windowHandle());
     QTRY_VERIFY(!app->testWindow());
@@ -226,6 +233,7 @@ void TestApplication::exitWindowEndsTheRun()
     QFETCH(bool, byButton);
     AppFixture f;
     ExitPromoWindow *exitWindow = f.openExitWindow();
+    QVERIFY(exitWindow);
     exitWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(exitWindow));
     QCOMPARE(QApplication::focusWidget(), exitWindow->findChild<QWidget *>("cmdClose"));
@@ -241,6 +249,7 @@ void TestApplication::exitWindowFocusOrder()
 {
     AppFixture f;
     ExitPromoWindow *exitWindow = f.openExitWindow();
+    QVERIFY(exitWindow);
     exitWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(exitWindow));
     QStringList walked;
@@ -259,6 +268,7 @@ void TestApplication::exitWindowLinks()
     AppFixture f;
     f.fake.random.fallback = 0.0;
     ExitPromoWindow *exitWindow = f.openExitWindow();
+    QVERIFY(exitWindow);
     QCOMPARE(exitWindow->size(), QSize(741, 315));
     QCOMPARE(exitWindow->findChild<QLabel *>("Label2")->text(), forumText(0));
     QCOMPARE(exitWindow->findChild<QLabel *>("lblExitPromoCaption")->text(), u"Quorvex v1.65"_s);
@@ -283,6 +293,7 @@ void TestApplication::referralForm()
 {
     AppFixture f;
     ExitPromoWindow *exitWindow = f.openExitWindow();
+    QVERIFY(exitWindow);
     QVERIFY(QTest::qWaitForWindowActive(exitWindow));
     auto box = [&](const char *name) { return exitWindow->findChild<QLineEdit *>(name); };
     auto *submit = exitWindow->findChild<QPushButton *>("cmdSubmit");
@@ -304,6 +315,8 @@ void TestApplication::referralForm()
     submit->click();
     QCOMPARE(f.fake.messageBoxes.shown.last().text, u"Please Enter Your Name"_s);
     QCOMPARE(f.fake.messageBoxes.shown.last().icon, MessageIcon::Error);
+    // Owned by the window it blocks, so it stays above it, always-on-top as that is.
+    QCOMPARE(f.fake.messageBoxes.shown.last().owner, exitWindow);
 
     box("txtName")->setFocus();
     QTest::keyClicks(box("txtName"), u"  Jo & Ann #1 + Zo"_s);
@@ -336,6 +349,7 @@ void TestApplication::spaceRefusedInEmailBoxes()
 {
     AppFixture f;
     ExitPromoWindow *exitWindow = f.openExitWindow();
+    QVERIFY(exitWindow);
     QVERIFY(QTest::qWaitForWindowActive(exitWindow));
     auto *email = exitWindow->findChild<QLineEdit *>("txtFriendEmail");
     auto *name = exitWindow->findChild<QLineEdit *>("txtName");
@@ -344,6 +358,7 @@ void TestApplication::spaceRefusedInEmailBoxes()
     QCOMPARE(email->text(), u"ab"_s);
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     QCOMPARE(f.fake.messageBoxes.shown.first().text, u"Email Address Cannot Contain Space"_s);
+    QCOMPARE(f.fake.messageBoxes.shown.first().owner, exitWindow);
     QCOMPARE(QApplication::focusWidget(), email);
     // Pasted spaces pass, and names take spaces.
     email->insert(u" x"_s);

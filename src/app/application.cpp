@@ -40,17 +40,17 @@ bool Application::startUp()
     // Asked here and again by the main window's load steps, by design: an answer stores
     // today's date, so the second check stays quiet.
     m_reminder.check();
-    showMainWindow();
+    createMainWindow();
+    m_main->show();
     coBrandRandomize(m_platform.random, m_main->brandingLabels());
     return true;
 }
 
-void Application::showMainWindow()
+void Application::createMainWindow()
 {
     m_main = new MainWindow({m_scores, m_platform.random, m_reminder, m_pages});
     connect(m_main, &MainWindow::testRequested, this, &Application::openTestWindow);
     connect(m_main, &ClassicWindow::closed, this, &Application::closeToExitWindow);
-    m_main->show();
 }
 
 void Application::openTestWindow(TestSlot test)
@@ -64,13 +64,27 @@ void Application::openTestWindow(TestSlot test)
     // Closing the main window runs the ordinary close step, so the first test start creates
     // (and seeds) the exit window.
     closeOnTheWay(m_main);
-    m_test->show();
+    showOnceOffScreen(m_test);
 }
 
 void Application::back()
 {
     closeOnTheWay(m_test);
-    showMainWindow();
+    createMainWindow();
+    showOnceOffScreen(m_main);
+}
+
+void Application::showOnceOffScreen(QWidget *window)
+{
+    // The window just closed is hidden, but the window manager learns so only when the event
+    // loop runs again.
+    QMetaObject::invokeMethod(
+            window,
+            [this, window] {
+                if (!m_ending)
+                    window->show();
+            },
+            Qt::QueuedConnection);
 }
 
 void Application::closeOnTheWay(QWidget *window)
@@ -92,7 +106,7 @@ void Application::closeToExitWindow()
     // Shown and hidden again at once, it would flash; and X11 window managers that see it
     // mapped and withdrawn in a moment lose its keyboard focus or its place above the others.
     if (!m_movingBetweenWindows)
-        m_exit->show();
+        showOnceOffScreen(m_exit);
 }
 
 void Application::endProgram()

@@ -41,7 +41,10 @@ public:
     ExitPromoWindow *exitWindow() const { return m_exit; }
 
 private:
-    void showMainWindow();
+    void createMainWindow();
+    // Shows a window that takes the place of one just closed. A window manager hands the
+    // keyboard to a window mapped after the active one went, not to one mapped while it shows.
+    void showOnceOffScreen(QWidget *window);
     // Closes a window on the way to another one: its close step loads the exit window but
     // keeps it off the screen.
     void closeOnTheWay(QWidget *window);

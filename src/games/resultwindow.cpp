@@ -2,6 +2,7 @@
 #include "resultwindow.h"
 
 #include "assets/catalogue.h"
+#include "platform/windowplacement.h"
 #include "widgets/accessibleinterface.h"
 #include "widgets/builders.h"
 #include "widgets/palette.h"
@@ -75,7 +76,7 @@ void ResultWindow::showResultModal()
 
 void ResultWindow::showEvent(QShowEvent *event)
 {
-    centreOnScreen(this);
+    centreBeforeMapping(this);
     QDialog::showEvent(event);
     QAccessibleEvent opened(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&opened);

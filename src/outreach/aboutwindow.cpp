@@ -4,6 +4,7 @@
 #include "webpages.h"
 
 #include "assets/catalogue.h"
+#include "platform/windowplacement.h"
 #include "widgets/builders.h"
 #include "widgets/palette.h"
 #include "widgets/titles.h"
@@ -103,6 +104,6 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
 
 void AboutWindow::showEvent(QShowEvent *event)
 {
-    centreOnScreen(this);
+    centreBeforeMapping(this);
     QDialog::showEvent(event);
 }

@@ -149,7 +149,8 @@ void ReferralPanel::refuseSpace(QLineEdit *box)
 {
     m_messageBoxes.show({.text = QStringLiteral("Email Address Cannot Contain Space"),
                          .title = ApplicationTitle,
-                         .icon = MessageIcon::Error});
+                         .icon = MessageIcon::Error,
+                         .owner = window()});
     box->setFocus();
 }
 
@@ -163,8 +164,10 @@ void ReferralPanel::submit()
 {
     const ReferralEntries trimmed = trimmedEntries(entries());
     if (const std::optional<QString> problem = referralProblem(trimmed)) {
-        m_messageBoxes.show(
-                {.text = *problem, .title = ApplicationTitle, .icon = MessageIcon::Error});
+        m_messageBoxes.show({.text = *problem,
+                             .title = ApplicationTitle,
+                             .icon = MessageIcon::Error,
+                             .owner = window()});
         return;
     }
     m_pages.openAddress(referralAddress(m_pages, trimmed));

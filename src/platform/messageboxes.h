@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 enum class MessageIcon { Information, Error };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
@@ -13,6 +15,9 @@ struct MessageBoxRequest
     QString title;
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
+    // The window the box blocks, which it stays above and is centred over; on the screen when
+    // none is on it yet.
+    QWidget *owner = nullptr;
 };
 
 // Modal message boxes; show() returns once the user has answered.

@@ -5,7 +5,6 @@
 #include "textlabel.h"
 
 #include <QFontMetrics>
-#include <QScreen>
 
 #include <iterator>
 
@@ -207,14 +206,4 @@ void stackTopFirst(std::initializer_list<QWidget *> widgets)
 {
     for (auto widget = std::rbegin(widgets); widget != std::rend(widgets); ++widget)
         (*widget)->raise();
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
 }

@@ -91,5 +91,3 @@ void setHandPointer(QWidget *widget);
 
 // The first widget is drawn on top, as in the layout tables.
 void stackTopFirst(std::initializer_list<QWidget *> widgets);
-
-void centreOnScreen(QWidget *window);

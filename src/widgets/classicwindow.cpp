@@ -4,6 +4,8 @@
 #include "builders.h"
 #include "titles.h"
 
+#include "platform/windowplacement.h"
+
 #include <QCloseEvent>
 #include <QLayout>
 
@@ -35,7 +37,7 @@ void ClassicWindow::showEvent(QShowEvent *event)
     // Runs before the window is mapped, so it never shows at another place first.
     if (!m_centred) {
         adjustSize();
-        centreOnScreen(this);
+        centreBeforeMapping(this);
         m_centred = true;
     }
     QMainWindow::showEvent(event);

@@ -3,7 +3,8 @@
 
 #include <QLabel>
 
-// A label that reports clicks: link labels and clickable pictures.
+// A label that reports clicks: link labels and clickable pictures. One that takes the focus
+// shows the dotted focus mark around itself.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -15,4 +16,5 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

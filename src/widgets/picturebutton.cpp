@@ -2,10 +2,8 @@
 #include "picturebutton.h"
 
 #include "accessibleinterface.h"
-#include "focusmark.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 #include <utility>
 
@@ -58,13 +56,4 @@ void PictureButton::focusOutEvent(QFocusEvent *event)
 {
     m_spaceDown = false;
     ClickableLabel::focusOutEvent(event);
-}
-
-void PictureButton::paintEvent(QPaintEvent *event)
-{
-    ClickableLabel::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
-        drawFocusMark(painter, rect(), Qt::black, Qt::white);
-    }
 }

@@ -16,6 +16,8 @@ expect_exit_window() { # replaced-window-id road
     local width height
     read -r _ _ width height < <(geometry "$exit_window")
     check "$2 brings up the 741 x 315 exit window" test "$width" -eq 741 -a "$height" -eq 315
+    check_placement "$exit_window" "the exit window after $2"
+    check_arrival "$exit_window" "the exit window after $2"
     check "$2 leaves only the exit window" wait_count "$title" 1
     check "$2 keeps the program running" kill -0 "$run"
 }
@@ -56,6 +58,17 @@ type_into() { # x y text
 # The ë gets a key of its own first: typed through a passing keymap change, it may reach the
 # program after the change is undone and arrive as nothing.
 xmodmap -e "keycode 248 = ediaeresis Ediaeresis"
+# A message box stays above the exit window it blocks, centred over it, with the keyboard.
+type_into $(centre "120 + 3600" "3240 + 360" 3375 285) " " # txtEmail
+message_box=$(wait_window "$app_title")
+check_placement "$message_box" "the message box" "$exit_window"
+check_arrival "$message_box" "the message box"
+if [ "$x11_window_manager" = yes ]; then
+    check "the message box is above the exit window" is_above "$message_box" "$exit_window"
+fi
+given_focus "$message_box"
+xdotool key Return
+check "Enter closes the message box" wait_count "$app_title" 0
 # The boxes and the button of Frame2 (at 120, 3240).
 type_into $(centre "120 + 85" "3240 + 360" 3375 285) "Jo & Ann #1 + Zoë"      # txtName
 type_into $(centre "120 + 3600" "3240 + 360" 3375 285) "jo@mail.example"      # txtEmail
@@ -78,7 +91,7 @@ check "every referral parameter arrives intact" test "$received" = "$expected"
 check "the form stays up after a referral" test "$(window_count "$title")" -eq 1
 check "and the program runs on" kill -0 "$run"
 
-if [ "$window_manager" = openbox ]; then
+if [ "$x11_window_manager" = yes ]; then
     check "the exit window is marked above the others" \
         grep -q _NET_WM_STATE_ABOVE <(xprop -id "$exit_window" _NET_WM_STATE)
     # A browser window opening after the exit window stays below it.
@@ -86,16 +99,7 @@ if [ "$window_manager" = openbox ]; then
     helper_pids+=($!)
     browser=$(wait_window browser)
     sleep 0.5
-    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
-    position() { # id -> place in the stacking order, bottom first
-        local place=0 id
-        for id in $stacking; do
-            place=$((place + 1))
-            [ $((id)) -eq $(($1)) ] && echo "$place" && return
-        done
-    }
-    check "a window opened later stays below the exit window" \
-        test "$(position "$browser")" -lt "$(position "$exit_window")"
+    check "a window opened later stays below the exit window" is_above "$exit_window" "$browser"
 
     # The close boxes, through the window manager.
     keys_to "$exit_window" alt+F4
@@ -108,6 +112,31 @@ if [ "$window_manager" = openbox ]; then
     start_test "${colour_test_button[@]}"
     keys_to "$test_window" alt+F4
     expect_exit_window "$test_window" "the test window's close box"
+
+    # Whichever way the last window closes, the window manager hands the keyboard on to the
+    # exit window. A miss comes now and then, so each way is taken several times over; each
+    # sets $closed, the window it closed.
+    by_exit_button() { closed=$main && click_in "$main" "${main_exit_button[@]}"; }
+    by_file_exit() { closed=$main && menu_pick "$main" f x; }
+    by_close_box() { closed=$main && keys_to "$main" alt+F4; }
+    by_test_escape() {
+        start_test "${colour_test_button[@]}"
+        closed=$test_window && keys_to "$test_window" Escape
+    }
+    tries=0 handed_on=0
+    for _ in 1 2 3; do
+        for road in by_exit_button by_file_exit by_close_box by_test_escape; do
+            stop "$run"
+            start_main
+            eventually has_keyboard "$main"
+            "$road"
+            tries=$((tries + 1))
+            exit_window=$(other_window "$title" "$closed") &&
+                eventually has_keyboard "$exit_window" && handed_on=$((handed_on + 1))
+        done
+    done
+    check "the exit window had the keyboard $handed_on of $tries times" \
+        test "$handed_on" -eq "$tries"
 fi
 
 finish

@@ -30,6 +30,8 @@ guess() { # test-window x y, in the client area
     check "the wait panel is up during the pause" \
         test "$(window_pixel "$1" 115 $((menu + 320)))" = "$signal_red"
     check "the result window comes after the pause" shows_window "$result_title"
+    check_placement "$(wait_window "$result_title")" "the result window"
+    check_arrival "$(wait_window "$result_title")" "the result window"
     check "the result window is peach" \
         test "$(window_pixel "$(wait_window "$result_title")" 10 100)" = "$verdict_peach"
     xdotool key Return
@@ -40,11 +42,14 @@ back() {
     go_back
     check "Back leaves only the main window" test "$(window_count "$title")" -eq 1
     check "and that is the main window" test "$(geometry "$main" | cut -d' ' -f3)" -eq 608
+    check_arrival "$main" "the main window after Back"
 }
 
 # --- Pick The Right Color Card ---
 start_test "${colour_test_button[@]}"
 check "a test start leaves one window" test "$(window_count "$title")" -eq 1
+check_placement "$test_window" "the test window"
+check_arrival "$test_window" "the test window"
 read -r _ _ tw th < <(geometry "$test_window")
 check "the test window is 617 px wide with a 497 px client area" \
     test "$tw" -eq 617 -a "$((th - menu))" -eq 497

@@ -34,17 +34,17 @@ focused_test_window() { # sets $test_window, once it is the only window of the t
 keys_to "$main" Return
 focused_test_window
 check "the black face has the focus, marked white on black" \
-    test "$(mark_at "$test_window" "${black_face[0]}" $((menu + black_face[1])))" = "$white $black"
+    prints "$white $black" mark_at "$test_window" "${black_face[0]}" $((menu + black_face[1]))
 check "the red face is unmarked" \
-    test "$(mark_at "$test_window" "${red_face[0]}" $((menu + red_face[1])))" = "$signal_red $signal_red"
+    prints "$signal_red $signal_red" mark_at "$test_window" "${red_face[0]}" $((menu + red_face[1]))
 guess_by_keys "$test_window"
 keys_to "$test_window" Tab
 check "Tab moves the mark to the red face, white on red" \
-    test "$(mark_at "$test_window" "${red_face[0]}" $((menu + red_face[1])))" = "$white $signal_red"
+    prints "$white $signal_red" mark_at "$test_window" "${red_face[0]}" $((menu + red_face[1]))
 guess_by_keys "$test_window"
 given_focus "$test_window"
 check "the red face keeps the focus after the verdict" \
-    test "$(mark_at "$test_window" "${red_face[0]}" $((menu + red_face[1])))" = "$white $signal_red"
+    prints "$white $signal_red" mark_at "$test_window" "${red_face[0]}" $((menu + red_face[1]))
 keys_to "$test_window" Tab space # Back
 main=$(other_window "$title" "$test_window")
 wait_count "$title" 1
@@ -55,11 +55,11 @@ keys_to "$main" Tab Tab Tab space
 focused_test_window
 first=($(card_place 0))
 check "the first card has the focus, marked black and white" \
-    test "$(mark_at "$test_window" "${first[0]}" $((menu + first[1])))" = "$black $white"
+    prints "$black $white" mark_at "$test_window" "${first[0]}" $((menu + first[1]))
 keys_to "$test_window" Right Down
 sixth=($(card_place 5))
 check "Right and Down move the mark to the second card of the bottom row" \
-    test "$(mark_at "$test_window" "${sixth[0]}" $((menu + sixth[1])))" = "$black $white"
+    prints "$black $white" mark_at "$test_window" "${sixth[0]}" $((menu + sixth[1]))
 check "and off the first card" \
     test "$(mark_at "$test_window" "${first[0]}" $((menu + first[1])))" != "$black $white"
 result_picture=($(box "120 + 7320" "960 + 480" 1500 2010)) # fraTenRightCard, picTenCardResult

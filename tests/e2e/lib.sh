@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Shared by the end-to-end scenarios: sourced with the program's path as $1 and, optionally,
-# "openbox" as $2 to run the scenario under that window manager, or "weston" to run it under
-# that Wayland compositor (headless, with XWayland) instead of Xvfb; $screen_size, if set, sizes
-# the screen.
+# Shared by the end-to-end scenarios: sourced with the program's path as $1 and, optionally, as
+# $2 an X11 window manager to run the scenario under ("openbox", "xfwm4", "mutter", "kwin",
+# "metacity" or "marco"), or "weston" to run it under that Wayland compositor (headless, with
+# XWayland) instead of Xvfb; $screen_size, if set, sizes the screen.
 # Each scenario gets its own display server, temporary HOME and XDG folders, and a recording
 # xdg-open first on PATH, so no scenario touches the user's settings, lock or browser.
 # A scenario that sets accessibility_bus=yes first runs on a session bus of its own, which ends
@@ -99,17 +99,36 @@ trap cleanup EXIT
 # A scenario stopped from outside (a timeout) still ends what it started.
 trap 'exit 143' TERM INT
 
-if [ "$window_manager" = openbox ]; then
-    openbox --sm-disable 2>/dev/null &
+# The desktops' window managers, each as its desktop starts it, with its own session bus
+# (which the program never sees) and no accessibility bridge.
+case $window_manager in
+openbox) window_manager_command=(openbox --sm-disable) ;;
+xfwm4) window_manager_command=(xfwm4 --compositor=off --sm-client-disable) ;;
+mutter) window_manager_command=(mutter --x11 --sm-disable) ;;
+kwin) window_manager_command=(kwin_x11) ;;
+metacity) window_manager_command=(metacity --sm-disable) ;;
+marco) window_manager_command=(marco --sm-disable) ;;
+*) window_manager_command=() ;;
+esac
+if [ ${#window_manager_command[@]} -gt 0 ]; then
+    x11_window_manager=yes
+    exec 5< <(exec dbus-daemon --session --nofork --nopidfile --print-address=1 2>/dev/null)
     helper_pids+=($!)
-    for _ in $(seq 50); do
+    read -r -t 10 window_manager_bus <&5
+    DBUS_SESSION_BUS_ADDRESS=$window_manager_bus NO_AT_BRIDGE=1 \
+        "${window_manager_command[@]}" > "$work/window-manager.log" 2>&1 &
+    helper_pids+=($!)
+    # Up once it names itself and takes the frames' requests.
+    for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
+else
+    x11_window_manager=no
 fi
 
 accessibility_client() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility_client.py" "$@"; }
-if [ -n "${QUORVEX_OWN_SESSION_BUS:-}" ]; then
+if [ "${accessibility_bus:-no}" = yes ]; then
     /usr/libexec/at-spi-bus-launcher &
     helper_pids+=($!)
     accessibility_client enable # as a screen reader does when it starts
@@ -151,6 +170,10 @@ eventually() { # command...
     done
     return 1
 }
+prints_now() { [ "$("${@:2}")" = "$1" ]; } # expected command...
+# Runs a command until it prints this, for up to five seconds: a compositing window manager
+# puts a window's pixels on the screen a moment after the window maps.
+prints() { eventually prints_now "$@"; } # expected command...
 # Waits until a visible window with exactly this title exists; prints its id.
 wait_window() {
     local name=$1 id
@@ -182,6 +205,63 @@ geometry() { # id -> "x y width height" of the client window
     [ -n "$1" ] || return 1 # xwininfo without a window waits for a click on one
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
         /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+# The window manager's frame around a client window: left, right, top and bottom, none without
+# a window manager.
+frame_extents() { # id
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p' |
+        grep . || echo 0 0 0 0
+}
+frame_geometry() { # id -> "x y width height" of the window with its frame
+    local x y w h left right top bottom
+    read -r x y w h < <(geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+# True when the first window, frame and all, is centred over the second within 2 px (over the
+# screen when none is given).
+is_centred() { # id [id]
+    local x y w h ox oy ow oh
+    read -r x y w h < <(frame_geometry "$1")
+    if [ -n "${2:-}" ]; then
+        read -r ox oy ow oh < <(frame_geometry "$2")
+    else
+        ox=0 oy=0 ow=${screen%x*} oh=${screen#*x}
+    fi
+    local dx=$((2 * x + w - 2 * ox - ow)) dy=$((2 * y + h - 2 * oy - oh))
+    [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] && return 0
+    echo "off centre by $((dx / 2)), $((dy / 2)) px" >&2
+    return 1
+}
+# True when the window has stayed where it was first seen, after the window manager is done
+# with it.
+stays_put() { # id "x y width height" as first seen
+    sleep 0.3
+    [ "$(geometry "$1")" = "$2" ]
+}
+# A window's place in the window manager's stacking order, bottom first.
+stacking_place() { # id
+    local place=0 id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ','); do
+        place=$((place + 1))
+        [ $((id)) -eq $(($1)) ] && echo "$place" && return
+    done
+    echo 0
+}
+is_above() { [ "$(stacking_place "$1")" -gt "$(stacking_place "$2")" ]; } # id id
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; } # id
+# Under a window manager: the window placed, and given the keyboard, as the window manager does
+# it for a window of its own accord.
+check_arrival() { # id name
+    [ "$x11_window_manager" = yes ] || return 0
+    check "$2 gets the keyboard" eventually has_keyboard "$1"
+}
+check_placement() { # id name [id of the window it is centred over]
+    local first_seen
+    first_seen=$(geometry "$1")
+    check "$2 is centred${3:+ over its owner}, frame and all" is_centred "$1" "${3:-}"
+    check "$2 stays where it first showed" stays_put "$1" "$first_seen"
 }
 # Height of the menu bar above a window's client area of this many pixels.
 menu_height() { # id client-height
@@ -264,10 +344,10 @@ click_in() { click_at "$1" "$2" $((menu + $3)); } # id x y, in the client area
 # The colour below the score text: verdict peach while the score view is open, else the play
 # area's peach.
 score_view_colour() { window_pixel "$main" 302 $((menu + 268)); }
-# Without a window manager nobody hands out the focus, so a window that should have it is given
-# it by hand.
+# Without an X11 window manager nobody hands out the focus, so a window that should have it is
+# given it by hand.
 given_focus() { # id
-    [ "$window_manager" = openbox ] || focus_window "$1"
+    [ "$x11_window_manager" = yes ] || focus_window "$1"
 }
 # Starts a test from the main window; sets $test_window.
 start_test() { # x y of its button

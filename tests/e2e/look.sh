@@ -28,26 +28,30 @@ face_colour() { # id left top width height [menu height]
 check_face() { # description colour id left top width height [menu height]
     local description=$1 colour=$2
     shift 2
-    check "$description face is $colour" test "$(face_colour "$@")" = "$colour"
+    check "$description face is $colour" prints "$colour" face_colour "$@"
+}
+corner_colours() { # id left top width height -> the colours of the four corner pixels
+    local corner
+    for corner in "$2 $3" "$(($2 + $4 - 1)) $3" "$2 $(($3 + $5 - 1))" \
+        "$(($2 + $4 - 1)) $(($3 + $5 - 1))"; do
+        read -r x y <<< "$corner"
+        window_pixel "$1" "$x" $((menu + y))
+    done | tr '\n' ' '
 }
 check_corners() { # description colour id left top width height
-    local corner ok=0
-    for corner in "$4 $5" "$(($4 + $6 - 1)) $5" "$4 $(($5 + $7 - 1))" \
-        "$(($4 + $6 - 1)) $(($5 + $7 - 1))"; do
-        read -r x y <<< "$corner"
-        [ "$(window_pixel "$3" "$x" $((menu + y)))" = "$2" ] || ok=1
-    done
-    check "$1 is $2 to its corners" test "$ok" -eq 0
+    check "$1 is $2 to its corners" prints "$2 $2 $2 $2 " corner_colours "${@:3}"
 }
 result_is_up() { test "$(window_count "$result_title")" -eq 1; }
 # The result window lies uncovered on top: its own peach shows in its middle.
 result_on_top() { test "$(window_pixel "$(wait_window "$result_title")" 156 40)" = "$verdict_peach"; }
 close_result() { keys_to "$(wait_window "$result_title")" Return && wait_count "$result_title" 0; }
-# The close box at the right end of openbox's title bar, above the client area.
+# The close box at the right end of the title bar, above the client area: as far in from the
+# frame's right edge as from the title bar's top and bottom.
 click_close_box() { # id
-    local x y width
+    local x y width right top
     read -r x y width _ < <(geometry "$1")
-    xdotool mousemove $((x + width - 10)) $((y - 10)) click 1
+    read -r _ right top _ < <(frame_extents "$1")
+    xdotool mousemove $((x + width + right - top / 2)) $((y - top / 2)) click 1
 }
 
 start
@@ -59,6 +63,8 @@ check_face "main window cmdExit" "$button_grey" "$main" "${main_cmdExit[@]}" "$m
 
 menu_pick "$main" h a
 about=$(other_window "$title" "$main")
+check_placement "$about" "the About window"
+check_arrival "$about" "the About window"
 check_face "About cmdOK" "$button_grey" "$about" "${cmdOK[@]}"
 keys_to "$about" Escape
 wait_count "$title" 1
@@ -76,7 +82,7 @@ check_face "result window cmdTry" "$button_grey" "$result" "${cmdTry[@]}"
 keys_to "$result" Escape
 sleep 0.3
 check "Esc leaves the result window up" result_is_up
-if [ "$window_manager" = openbox ]; then
+if [ "$x11_window_manager" = yes ]; then
     keys_to "$result" alt+F4
     sleep 0.3
     check "a close request leaves the result window up" result_is_up
@@ -90,7 +96,7 @@ check "after File > Exit in the pause the result window comes" shows_window "$re
 check "on top" result_on_top
 check "and the test window stays" test "$(window_count "$title")" -eq 1
 close_result
-if [ "$window_manager" = openbox ]; then
+if [ "$x11_window_manager" = yes ]; then
     # Alt+F4: the window manager's close request waits like any other input.
     click_in "$test_window" "${black_card[@]}"
     xdotool key alt+F4
@@ -112,7 +118,7 @@ go_back
 start_test "${card_test_button[@]}"
 check_face "test window cmdRefresh" "$button_grey" "$test_window" "${cmdRefresh[@]}" "$menu"
 
-if [ "$window_manager" = openbox ]; then
+if [ "$x11_window_manager" = yes ]; then
     click_close_box "$test_window"
 else
     keys_to "$test_window" Escape
@@ -129,14 +135,19 @@ click_in "$main" "${main_exit_button[@]}"
 exit_window=$(other_window "$title" "$main")
 wait_count "$title" 1
 name_box() { area_signature "$exit_window" $(box "120 + 85" "3240 + 360" 3375 285); } # txtName
+# The corner dot of the focus mark on picExitPromoIcon (at 360, 120), and the pixel after it.
+icon_mark() { echo "$(window_pixel "$exit_window" 28 12) $(window_pixel "$exit_window" 29 12)"; }
+icon_unmarked() { [ "$(icon_mark)" != "$black $white" ]; }
 keys_to "$exit_window" Tab space
 check "Tab then Space: the check box has the focus and opens its page" wait_opened 1
 before=$(name_box)
 keys_to "$exit_window" Tab space
-sleep 0.3
-check "Tab: the icon picture has the focus and does nothing" \
+check "Tab: the icon picture shows the focus mark" prints "$black $white" icon_mark
+sleep 0.3 # for Space to do what it would
+check "and does nothing on Space" \
     test "$(wc -l < "$opened")" -eq 1 -a "$(name_box)" = "$before"
 keys_to "$exit_window" Tab
-sleep 0.3
-check "Tab: txtName has the focus (its placeholder clears)" test "$(name_box)" != "$before"
+check "Tab: the icon's mark is gone" eventually icon_unmarked
+name_box_changed() { [ "$(name_box)" != "$before" ]; }
+check "and txtName has the focus (its placeholder clears)" eventually name_box_changed
 finish

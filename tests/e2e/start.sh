@@ -7,6 +7,8 @@ source "$(dirname "$0")/lib.sh"
 start
 first=${pids[-1]}
 await_main
+check_placement "$main" "the main window"
+check_arrival "$main" "the main window"
 read -r mx my mw _ < <(geometry "$main")
 check "main window is 608 px wide with a 437 px client area below its menu bar" \
     test "$mw" -eq 608 -a "$menu" -ge 15 -a "$menu" -le 30
@@ -37,6 +39,7 @@ check "welcome line changes colour" test "$colour_before" != "$colour_after"
 start
 second=${pids[-1]}
 notice=$(wait_window "$app_title")
+check_placement "$notice" "the notice"
 check "second copy shows one notice and no window of its own" test "$(window_count "$title")" -eq 1
 keys_to "$notice" Return
 check "second copy ends after OK" wait_exit "$second"
