@@ -208,7 +208,11 @@ void TestApplication::scoresSurviveBack()
     onNextModal([](QWidget *result) { clickButton(result, "cmdTry"); });
     app->testWindow()->findChild<QPushButton *>("cmdBlackCard")->click();
     app->back();
+    QPointer<MainWindow> passedThrough = app->mainWindow();
     app->openTestWindow(TestSlot::ColorCard);
+    // The main window closed on the way, before its turn to show, never shows.
+    QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
+    QTRY_VERIFY(!passedThrough);
     // A new opening shows the crystal ball again.
     QCOMPARE(app->testWindow()->findChild<QLabel *>("picDeckOfCards")->size(), QSize(100, 134));
     app->back();

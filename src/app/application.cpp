@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 Application::Application(Platform &platform, const QString &applicationName,
                          const QString &siteBase)
     : m_platform(platform)
@@ -78,13 +80,14 @@ void Application::showOnceOffScreen(QWidget *window)
 {
     // The window just closed is hidden, but the window manager learns so only when the event
     // loop runs again.
-    QMetaObject::invokeMethod(
-            window,
-            [this, window] {
-                if (!m_ending)
-                    window->show();
-            },
-            Qt::QueuedConnection);
+    m_windowToShow = window;
+    QMetaObject::invokeMethod(this, &Application::showWaitingWindow, Qt::QueuedConnection);
+}
+
+void Application::showWaitingWindow()
+{
+    if (QWidget *window = std::exchange(m_windowToShow, nullptr))
+        window->show();
 }
 
 void Application::closeOnTheWay(QWidget *window)
@@ -115,6 +118,7 @@ void Application::endProgram()
     if (m_ending)
         return;
     m_ending = true;
+    m_windowToShow = nullptr;
     for (QWidget *window : std::initializer_list<QWidget *>{m_exit, m_test, m_main}) {
         if (window)
             window->close();

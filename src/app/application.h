@@ -44,7 +44,9 @@ private:
     void createMainWindow();
     // Shows a window that takes the place of one just closed. A window manager hands the
     // keyboard to a window mapped after the active one went, not to one mapped while it shows.
+    // Of the windows asked for meanwhile, only the last shows.
     void showOnceOffScreen(QWidget *window);
+    void showWaitingWindow();
     // Closes a window on the way to another one: its close step loads the exit window but
     // keeps it off the screen.
     void closeOnTheWay(QWidget *window);
@@ -58,6 +60,7 @@ private:
     QPointer<MainWindow> m_main;
     QPointer<TestWindow> m_test;
     QPointer<ExitPromoWindow> m_exit;
+    QPointer<QWidget> m_windowToShow;
     bool m_movingBetweenWindows = false;
     bool m_ending = false;
     bool m_ended = false;
