@@ -76,11 +76,13 @@ def colour_cards(kennard, work):
 PUBLISHER_MARK = re.compile(r'(<path d="M[^"]*? z) M[^"]*(" id="path4163")')
 
 
+# The deck's faces shade from cream to pale yellow; the game's faces are white.
+CREAM_FACE = re.compile(r"stop-color:#(?:ebf0d0|ffffeb)")
+
+
 def clean_face(svg, work):
-    text = svg.read_text()
-    cleaned = PUBLISHER_MARK.sub(r"\1\2", text)
-    if cleaned == text:
-        return svg
+    cleaned = PUBLISHER_MARK.sub(r"\1\2", svg.read_text())
+    cleaned = CREAM_FACE.sub("stop-color:#ffffff", cleaned)
     target = work / svg.name
     target.write_text(cleaned)
     return target

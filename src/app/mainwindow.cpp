@@ -10,11 +10,11 @@
 #include "outreach/linkmenus.h"
 #include "settings/updatereminder.h"
 #include "widgets/builders.h"
+#include "widgets/captionedpanel.h"
 #include "widgets/notice.h"
 #include "widgets/palette.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QMenuBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -192,11 +192,12 @@ void MainWindow::advanceWelcomeLine()
 // Built when first opened: the first paint never shows it.
 void MainWindow::buildScoreView()
 {
-    m_fraScore = new QGroupBox(ScoreCaption, m_cmdScore->parentWidget());
-    m_fraScore->setObjectName("fraScore");
-    placeTwips(m_fraScore, {360, 1710, 8175, 1935});
-    m_fraScore->setFont(verdana(9.75, Weight::Bold));
-    setBackground(m_fraScore, Colors::PanelPeach);
+    m_fraScore = new CaptionedPanel({.name = "fraScore",
+                                     .rect = {360, 1710, 8175, 1935},
+                                     .caption = ScoreCaption,
+                                     .font = verdana(9.75, Weight::Bold),
+                                     .background = Colors::PanelPeach},
+                                    m_cmdScore->parentWidget());
     m_txtScore = new QTextEdit(m_fraScore);
     m_txtScore->setObjectName("txtScore");
     placeTwips(m_txtScore, {240, 600, 7815, 975});

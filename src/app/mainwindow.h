@@ -9,9 +9,9 @@
 #include <memory>
 
 class BrandingLabels;
+class CaptionedPanel;
 class HoverCaption;
 class Notice;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -59,7 +59,7 @@ private:
     QPushButton *m_cmdScore = nullptr;
     Notice *m_scoreNotice = nullptr;
     QPushButton *m_cmdExit = nullptr;
-    QGroupBox *m_fraScore = nullptr;
+    CaptionedPanel *m_fraScore = nullptr;
     QTextEdit *m_txtScore = nullptr;
     QLabel *m_lblWelCome = nullptr;
     QLabel *m_lblCaption = nullptr;

@@ -45,7 +45,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::F
                              .rect = {120, 0, 4455, 855},
                              .text = QStringLiteral("Label14"),
                              .font = verdana(9.75, Weight::Bold),
-                             .alignment = Qt::AlignCenter,
+                             .alignment = Qt::AlignHCenter | Qt::AlignTop,
                              .wordWrap = true});
 
     QPushButton *cmdTry = makeButton(picResult,

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/randomsource.h"
 #include "widgets/builders.h"
+#include "widgets/captionedpanel.h"
 #include "widgets/linkcheckbox.h"
 #include "widgets/palette.h"
 #include "widgets/titles.h"
@@ -46,14 +47,15 @@ const std::array<QString, 4> ForumTexts{
                        "and develop more Sibylware."),
 };
 
-QGroupBox *makeFamilyPanel(QWidget *window, WebPages &pages)
+QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
 {
-    auto *frame6 = new QGroupBox(QStringLiteral("Download Sibylware"), window);
-    frame6->setObjectName("Frame6");
-    placeTwips(frame6, {7320, 120, 3735, 4575});
-    frame6->setFont(verdana(9.75, Weight::Bold));
-    setBackground(frame6, Colors::PromoNavy);
-    setTextColor(frame6, Qt::white);
+    auto *frame6 = new CaptionedPanel({.name = "Frame6",
+                                       .rect = {7320, 120, 3735, 4575},
+                                       .caption = QStringLiteral("Download Sibylware"),
+                                       .font = verdana(9.75, Weight::Bold),
+                                       .background = Colors::PromoNavy,
+                                       .captionColor = Qt::white},
+                                      window);
 
     ClickableLabel *lblGoToHome =
             makeLinkLabel(frame6,
@@ -98,7 +100,7 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     QWidget *client = clientArea();
 
-    QGroupBox *frame6 = makeFamilyPanel(client, services.pages);
+    QWidget *frame6 = makeFamilyPanel(client, services.pages);
     auto *referral = new ReferralPanel(client, services.pages, services.messageBoxes);
 
     QPushButton *cmdClose = makeButton(client,

@@ -34,15 +34,16 @@ QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
 } // namespace
 
 ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &messageBoxes)
-    : QGroupBox(QStringLiteral("Refer A Friend"), parent)
+    : CaptionedPanel({.name = "Frame2",
+                      .rect = {120, 3240, 7065, 1455},
+                      .caption = QStringLiteral("Refer A Friend"),
+                      .font = verdana(9.75, Weight::Bold),
+                      .background = Colors::PromoNavy,
+                      .captionColor = Qt::white},
+                     parent)
     , m_pages(pages)
     , m_messageBoxes(messageBoxes)
 {
-    setObjectName("Frame2");
-    placeTwips(this, {120, 3240, 7065, 1455});
-    setFont(verdana(9.75, Weight::Bold));
-    setBackground(this, Colors::PromoNavy);
-    setTextColor(this, Qt::white);
 
     m_txtName = makeBox(this, "txtName", {85, 360, 3375, 285}, QStringLiteral("Your Name"));
     m_txtEmail =
@@ -135,7 +136,7 @@ bool ReferralPanel::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QGroupBox::eventFilter(watched, event);
+    return CaptionedPanel::eventFilter(watched, event);
 }
 
 void ReferralPanel::clearPlaceholder()

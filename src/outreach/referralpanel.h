@@ -3,7 +3,7 @@
 
 #include "referral.h"
 
-#include <QGroupBox>
+#include "widgets/captionedpanel.h"
 
 class MessageBoxes;
 class QLineEdit;
@@ -13,7 +13,7 @@ class WebPages;
 
 // Frame2 of the exit window: the refer-a-friend boxes with their placeholders and the button
 // that opens the site's referral page with the entries.
-class ReferralPanel : public QGroupBox
+class ReferralPanel : public CaptionedPanel
 {
     Q_OBJECT
 public:

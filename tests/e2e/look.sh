@@ -41,6 +41,37 @@ corner_colours() { # id left top width height -> the colours of the four corner 
 check_corners() { # description colour id left top width height
     check "$1 is $2 to its corners" prints "$2 $2 $2 $2 " corner_colours "${@:3}"
 }
+has_colour() { # colour left top width height, on the screen
+    import -window root -crop "$4x$5+$2+$3" -depth 8 -format %c histogram:info:- | grep -qi "$1"
+}
+# A framed panel's caption sits on its top line: the grey frame line runs through the caption's
+# band (the caption's colour above and below it), and is broken behind the caption.
+caption_on_line() { # id left top width caption-colour, the panel's place in the window
+    local wx wy line=
+    read -r wx wy _ _ < <(geometry "$1")
+    local x=$((wx + $2)) y=$((wy + $3)) row
+    for row in $(seq 0 20); do
+        [ "$(pixel $((x + 2)) $((y + row)))" = "$button_grey" ] && line=$row && break
+    done
+    [ -n "$line" ] && [ "$line" -ge 3 ] &&
+        [ "$(pixel $((x + $4 - 4)) $((y + line)))" = "$button_grey" ] &&
+        ! has_colour "$button_grey" $((x + 10)) $((y + line)) 30 1 &&
+        has_colour "$5" $((x + 8)) "$y" 30 "$line" &&
+        has_colour "$5" $((x + 8)) $((y + line + 1)) 30 4
+}
+# The first row of the result window, below its frame, with any ink of the verdict on it.
+verdict_top_row() {
+    local rx ry row
+    read -r rx ry _ _ < <(geometry "$(wait_window "$result_title")")
+    for row in $(seq 1 30); do
+        if import -window root -crop "270x1+$((rx + 20))+$((ry + row))" -depth 8 \
+            -format %c histogram:info:- | grep -qvi "$verdict_peach"; then
+            echo "$row"
+            return
+        fi
+    done
+}
+verdict_at_top() { [ "$(verdict_top_row)" -le 3 ]; }
 result_is_up() { test "$(window_count "$result_title")" -eq 1; }
 # The result window lies uncovered on top: its own peach shows in its middle.
 result_on_top() { test "$(window_pixel "$(wait_window "$result_title")" 156 40)" = "$verdict_peach"; }
@@ -60,6 +91,12 @@ check_face "main window cmdPickCards" "$color_test_face" "$main" "${cmdPickCards
 check_face "main window cmdRightCard" "$card_test_face" "$main" "${cmdRightCard[@]}" "$menu"
 check_face "main window cmdScore" "$button_grey" "$main" "${cmdScore[@]}" "$menu"
 check_face "main window cmdExit" "$button_grey" "$main" "${main_cmdExit[@]}" "$menu"
+click_in "$main" "${score_button[@]}"
+fraScore=($(box "120 + 360" "840 + 1710" 8175 1935)) # fraMain
+check "the score view's caption sits on its frame line" \
+    eventually caption_on_line "$main" "${fraScore[0]}" $((menu + fraScore[1])) \
+    "${fraScore[2]}" "$black"
+click_in "$main" "${score_button[@]}"
 
 menu_pick "$main" h a
 about=$(other_window "$title" "$main")
@@ -79,6 +116,7 @@ check_corners "cmdRedCard" "$signal_red" "$test_window" "${cmdRedCard[@]}"
 click_in "$test_window" "${black_card[@]}"
 result=$(wait_window "$result_title")
 check_face "result window cmdTry" "$button_grey" "$result" "${cmdTry[@]}"
+check "the verdict starts at the top of its box" eventually verdict_at_top
 keys_to "$result" Escape
 sleep 0.3
 check "Esc leaves the result window up" result_is_up
@@ -117,6 +155,19 @@ fi
 go_back
 start_test "${card_test_button[@]}"
 check_face "test window cmdRefresh" "$button_grey" "$test_window" "${cmdRefresh[@]}" "$menu"
+# Most of a card is its face.
+card_face() { # k -> the commonest colour of picCard(k)
+    local left top
+    read -r left top < <(box "120 + $((1920 + 1200 * ($1 % 4)))" \
+        "960 + $((2160 + 1560 * ($1 / 4)))" 1065 1440 | cut -d' ' -f1-2)
+    local wx wy
+    read -r wx wy _ _ < <(geometry "$test_window")
+    import -window root -crop "71x96+$((wx + left))+$((wy + menu + top))" -depth 8 \
+        -format %c histogram:info:- | sort -rn | awk 'NR==1{print $3}'
+}
+for card in 0 5; do
+    check "card $((card + 1)) of the eight has a white face" prints "$white" card_face "$card"
+done
 
 if [ "$x11_window_manager" = yes ]; then
     click_close_box "$test_window"
@@ -135,6 +186,10 @@ click_in "$main" "${main_exit_button[@]}"
 exit_window=$(other_window "$title" "$main")
 wait_count "$title" 1
 name_box() { area_signature "$exit_window" $(box "120 + 85" "3240 + 360" 3375 285); } # txtName
+check "Frame6's caption sits on its frame line" \
+    eventually caption_on_line "$exit_window" $(box 7320 120 3735 0 | cut -d' ' -f1-3) "$white"
+check "Frame2's caption sits on its frame line" \
+    eventually caption_on_line "$exit_window" $(box 120 3240 7065 0 | cut -d' ' -f1-3) "$white"
 # The corner dot of the focus mark on picExitPromoIcon (at 360, 120), and the pixel after it.
 icon_mark() { echo "$(window_pixel "$exit_window" 28 12) $(window_pixel "$exit_window" 29 12)"; }
 icon_unmarked() { [ "$(icon_mark)" != "$black $white" ]; }
