@@ -161,7 +161,7 @@ void TestAccessibility::cardPlacesArePressableButtons()
 {
     WindowFixture<TestWindow> f;
     f.fake.random.fallback = 0.0; // deals 1, 6, ... and then draws place 0
-    f.create(TestWindowServices{f.scores, f.fake.random, f.fake.sleeper, f.pages})
+    f.create(TestWindowServices{f.scores, f.fake.random, f.fake.sleeper, f.pages, f.log})
             ->prepareTest(TestSlot::RightCard);
     f.window->show();
     QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.child("picCard0"));

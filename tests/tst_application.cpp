@@ -9,10 +9,12 @@
 #include "settings/scramble.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,6 +73,7 @@ private slots:
     void closeRoadsShowExitWindow();
     void testStartAndBackHideExitWindow();
     void scoresSurviveBack();
+    void recordOpensFromTheFileMenus();
     void exitWindowEndsTheRun_data();
     void exitWindowEndsTheRun();
     void exitWindowFocusOrder();
@@ -83,6 +86,10 @@ void TestApplication::cleanup()
 {
     // Every window is destroyed with its run.
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    // A run that ended asked the application to quit. No main loop takes that here, and the
+    // request would end the next modal window's loop at once; a loop of our own takes it.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 void TestApplication::startUpShowsMainWindow()
@@ -95,6 +102,8 @@ void TestApplication::startUpShowsMainWindow()
     QCOMPARE(f.fake.random.seeds, QList<quint64>{1234});
     QVERIFY(f.fake.messageBoxes.shown.isEmpty());
     QVERIFY(!app->exitWindow());
+    // The record is opened at the first guess, not at start.
+    QVERIFY(QDir(f.fake.dataFolder.path()).isEmpty());
 }
 
 void TestApplication::secondCopyShowsOnlyTheNotice()
@@ -207,6 +216,8 @@ void TestApplication::scoresSurviveBack()
     f.fake.random.script = {0.0};
     onNextModal([](QWidget *result) { clickButton(result, "cmdTry"); });
     app->testWindow()->findChild<QPushButton *>("cmdBlackCard")->click();
+    // The guess is in the record too.
+    QCOMPARE(app->record().tally(TestSlot::ColorCard).tries, 1);
     app->back();
     QPointer<MainWindow> passedThrough = app->mainWindow();
     app->openTestWindow(TestSlot::ColorCard);
@@ -223,6 +234,28 @@ void TestApplication::scoresSurviveBack()
                     ->property("plainText")
                     .toString()
                     .startsWith(u"Pick The Right Color Card :-  1 Correct Out Of 1 Attempts"_s));
+}
+
+void TestApplication::recordOpensFromTheFileMenus()
+{
+    AppFixture f;
+    Application *app = f.start();
+    QString opened;
+    onNextModal([&opened](QWidget *record) {
+        opened = record->objectName();
+        record->close();
+    });
+    app->mainWindow()->findChild<QAction *>("mnuRecord")->trigger();
+    QCOMPARE(opened, u"frmRecord"_s);
+    app->openTestWindow(TestSlot::RightCard);
+    QTRY_VERIFY(app->testWindow()->isVisible());
+    opened.clear();
+    onNextModal([&opened](QWidget *record) {
+        opened = record->objectName();
+        record->close();
+    });
+    app->testWindow()->findChild<QAction *>("mnuRecord")->trigger();
+    QCOMPARE(opened, u"frmRecord"_s);
 }
 
 void TestApplication::exitWindowEndsTheRun_data()

@@ -143,7 +143,7 @@ void TestChance::sentences()
     QFETCH(int, right);
     QFETCH(int, tries);
     QFETCH(QString, sentence);
-    QCOMPARE(chanceSentence(testName(test), {qint16(right), qint16(tries)}, chancePerGuess(test)),
+    QCOMPARE(chanceSentence(testName(test), right, tries, chancePerGuess(test)),
              sentence);
 }
 

@@ -36,7 +36,8 @@ struct TestFixture : WindowFixture<TestWindow>
 
     TestWindow *open(TestSlot test)
     {
-        create(TestWindowServices{scores, fake.random, fake.sleeper, pages})->prepareTest(test);
+        create(TestWindowServices{scores, fake.random, fake.sleeper, pages, log})
+                ->prepareTest(test);
         window->show();
         return window.get();
     }
@@ -158,6 +159,8 @@ void TestTestWindow::colorGuess()
     QCOMPARE(f.scores.score(TestSlot::ColorCard).attempts, 1);
     QCOMPARE(f.scores.score(TestSlot::ColorCard).correct, right ? 1 : 0);
     QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 0);
+    // Kept in the record too, by the same verdict.
+    QCOMPARE(f.log.kept, (QList<std::pair<TestSlot, bool>>{{TestSlot::ColorCard, right}}));
 }
 
 void TestTestWindow::waitPanelIsUpBeforeThePause()
@@ -178,7 +181,7 @@ void TestTestWindow::waitPanelIsUpBeforeThePause()
         }
     } sleeper;
     f.window = std::make_unique<TestWindow>(
-            TestWindowServices{f.scores, f.fake.random, sleeper, f.pages});
+            TestWindowServices{f.scores, f.fake.random, sleeper, f.pages, f.log});
     f.window->setAttribute(Qt::WA_DeleteOnClose, false);
     f.window->show();
     sleeper.panel = f.child("picMessage");

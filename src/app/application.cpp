@@ -4,6 +4,7 @@
 #include "assets/catalogue.h"
 #include "outreach/brandinglabels.h"
 #include "platform/platform.h"
+#include "record/recordwindow.h"
 #include "widgets/titles.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 Application::Application(Platform &platform, const QString &applicationName,
                          const QString &siteBase)
     : m_platform(platform)
+    , m_record(platform.recordFolder, platform.clock, platform.messageBoxes)
     , m_pages(platform.browser, siteBase)
     , m_store(platform.settings, applicationName)
     , m_reminder(m_store, platform.clock, platform.messageBoxes, m_pages)
@@ -53,12 +55,14 @@ void Application::createMainWindow()
     m_main = new MainWindow({m_scores, m_platform.random, m_reminder, m_pages});
     connect(m_main, &MainWindow::testRequested, this, &Application::openTestWindow);
     connect(m_main, &ClassicWindow::closed, this, &Application::closeToExitWindow);
+    connect(m_main, &MainWindow::recordRequested, this, &Application::showRecord);
 }
 
 void Application::openTestWindow(TestSlot test)
 {
-    m_test = new TestWindow({m_scores, m_platform.random, m_platform.sleeper, m_pages});
+    m_test = new TestWindow({m_scores, m_platform.random, m_platform.sleeper, m_pages, m_record});
     connect(m_test, &TestWindow::backRequested, this, &Application::back);
+    connect(m_test, &TestWindow::recordRequested, this, &Application::showRecord);
     connect(m_test, &ClassicWindow::closed, this, &Application::closeToExitWindow);
     // Dealt before the main window closes: its close loads the exit window, which reseeds the
     // generator.
@@ -110,6 +114,13 @@ void Application::closeToExitWindow()
     // mapped and withdrawn in a moment lose its keyboard focus or its place above the others.
     if (!m_movingBetweenWindows)
         showOnceOffScreen(m_exit);
+}
+
+void Application::showRecord()
+{
+    RecordWindow window(m_record, m_platform.messageBoxes, m_platform.files,
+                        qobject_cast<QWidget *>(sender()));
+    window.exec();
 }
 
 void Application::endProgram()

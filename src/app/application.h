@@ -7,6 +7,7 @@
 #include "games/testwindow.h"
 #include "outreach/exitpromowindow.h"
 #include "outreach/webpages.h"
+#include "record/guessrecord.h"
 #include "settings/settingsstore.h"
 #include "settings/updatereminder.h"
 
@@ -33,9 +34,12 @@ public:
     void closeToExitWindow();
     // Closes every window and ends the run.
     void endProgram();
+    // Shows the player's record over every run, modal over the window asking.
+    void showRecord();
 
     bool hasEnded() const { return m_ended; }
     const ScoreBoard &scoreBoard() const { return m_scores; }
+    GuessRecord &record() { return m_record; }
     MainWindow *mainWindow() const { return m_main; }
     TestWindow *testWindow() const { return m_test; }
     ExitPromoWindow *exitWindow() const { return m_exit; }
@@ -53,6 +57,7 @@ private:
 
     Platform &m_platform;
     ScoreBoard m_scores;
+    GuessRecord m_record;
     WebPages m_pages;
     SettingsStore m_store;
     UpdateReminder m_reminder;

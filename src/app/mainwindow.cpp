@@ -8,6 +8,7 @@
 #include "outreach/banner.h"
 #include "outreach/brandinglabels.h"
 #include "outreach/linkmenus.h"
+#include "record/recordwindow.h"
 #include "settings/updatereminder.h"
 #include "widgets/builders.h"
 #include "widgets/captionedpanel.h"
@@ -177,6 +178,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
 void MainWindow::buildMenus(WebPages &pages)
 {
     QMenu *file = addNamedMenu(menuBar(), "mnuFile", QStringLiteral("&File"));
+    connect(addMenuEntry(file, "mnuRecord", RecordMenuEntry), &QAction::triggered, this,
+            &MainWindow::recordRequested);
     connect(addMenuEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &QWidget::close);
     addLinkMenus(menuBar(), this, pages, QStringLiteral("Check for Software &Update"));

@@ -40,6 +40,7 @@ public:
 
 signals:
     void testRequested(TestSlot test);
+    void recordRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -110,15 +110,14 @@ double log10ChanceOfAtLeast(int right, int tries, double chancePerTry)
     return std::min(0.0, (logPeak + std::log(relativeSum)) / std::log(10.0));
 }
 
-QString chanceSentence(const QString &testName, TestScore score, double chancePerTry)
+QString chanceSentence(const QString &testName, int right, int tries, double chancePerTry)
 {
-    const QString right = english().toString(score.correct);
-    return testName + QStringLiteral(": ") + right + QStringLiteral(" right in ") +
-            english().toString(score.attempts) + QStringLiteral(". Chance alone gives ") +
-            formatMean(score.attempts * chancePerTry) + QStringLiteral(" on average; ") + right +
+    const QString rightText = english().toString(right);
+    return testName + QStringLiteral(": ") + rightText + QStringLiteral(" right in ") +
+            english().toString(tries) + QStringLiteral(". Chance alone gives ") +
+            formatMean(tries * chancePerTry) + QStringLiteral(" on average; ") + rightText +
             QStringLiteral(" or more happens by luck ") +
-            describeOdds(score.correct,
-                         log10ChanceOfAtLeast(score.correct, score.attempts, chancePerTry)) +
+            describeOdds(right, log10ChanceOfAtLeast(right, tries, chancePerTry)) +
             QStringLiteral(".");
 }
 
@@ -128,7 +127,8 @@ QString chanceNote(const ScoreBoard &board)
     for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard}) {
         const TestScore score = board.score(test);
         if (score.attempts > 0)
-            sentences.append(chanceSentence(testName(test), score, chancePerGuess(test)));
+            sentences.append(chanceSentence(testName(test), score.correct, score.attempts,
+                                            chancePerGuess(test)));
     }
     return sentences.join(u'\n');
 }

@@ -17,7 +17,7 @@ double log10ChanceOfAtLeast(int right, int tries, double chancePerTry);
 
 // "Pick The Right Color Card: 5 right in 7. Chance alone gives 3.5 on average; 5 or more happens
 // by luck 22.7 % of the time."
-QString chanceSentence(const QString &testName, TestScore score, double chancePerTry);
+QString chanceSentence(const QString &testName, int right, int tries, double chancePerTry);
 
 // One sentence per test with at least one attempt, a line each; empty before the first guess.
 QString chanceNote(const ScoreBoard &board);

@@ -38,12 +38,13 @@ const Verdict WrongVerdict{
 } // namespace
 
 RoundSequence::RoundSequence(QWidget *window, QWidget *waitPanel, QLabel *verdictLabel,
-                             Sleeper &sleeper, ScoreBoard &scores)
+                             Sleeper &sleeper, ScoreBoard &scores, GuessLog &log)
     : m_window(window)
     , m_waitPanel(waitPanel)
     , m_lblScore(verdictLabel)
     , m_sleeper(sleeper)
     , m_scores(scores)
+    , m_log(log)
 { }
 
 void RoundSequence::play(TestSlot slot, const std::function<Draw()> &drawShowAndJudge)
@@ -58,6 +59,7 @@ void RoundSequence::play(TestSlot slot, const std::function<Draw()> &drawShowAnd
     // The verdict travels as the text of the hidden label lblScore, which showVerdict() reads.
     m_lblScore->setText(draw.right ? Correct : Incorrect);
     m_scores.recordGuess(slot, draw.right);
+    m_log.keep(slot, draw.right);
     endWait();
     showVerdict(draw.cardName);
     m_playing = false;

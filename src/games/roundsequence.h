@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "guesslog.h"
 #include "scoreboard.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ class RoundSequence
 {
 public:
     RoundSequence(QWidget *window, QWidget *waitPanel, QLabel *verdictLabel, Sleeper &sleeper,
-                  ScoreBoard &scores);
+                  ScoreBoard &scores, GuessLog &log);
 
     // What a game's draw put in place: the card, by name, and whether the guess was right.
     struct Draw
@@ -42,5 +43,6 @@ private:
     QLabel *m_lblScore;
     Sleeper &m_sleeper;
     ScoreBoard &m_scores;
+    GuessLog &m_log;
     bool m_playing = false;
 };

@@ -8,6 +8,7 @@
 #include "outreach/banner.h"
 #include "outreach/brandinglabels.h"
 #include "outreach/linkmenus.h"
+#include "record/recordwindow.h"
 #include "widgets/builders.h"
 #include "widgets/notice.h"
 #include "widgets/palette.h"
@@ -64,7 +65,7 @@ TestWindow::TestWindow(const TestWindowServices &services)
     m_lblScore->setObjectName("lblScore");
     m_lblScore->hide();
     m_round = std::make_unique<RoundSequence>(this, picMessage, m_lblScore, services.sleeper,
-                                              services.scores);
+                                              services.scores, services.log);
 
     m_fraTenRightCard = new RightCardPanel(client, *m_round, services.random);
     m_fraPicKCards = new ColorCardPanel(client, *m_round, services.random);
@@ -87,6 +88,8 @@ void TestWindow::buildMenus(WebPages &pages)
     QMenu *file = addNamedMenu(menuBar(), "mnuFile", QStringLiteral("&File"));
     connect(addMenuEntry(file, "mnuFileBack", QStringLiteral("&Back")), &QAction::triggered, this,
             &TestWindow::requestBack);
+    connect(addMenuEntry(file, "mnuRecord", RecordMenuEntry), &QAction::triggered, this,
+            &TestWindow::recordRequested);
     connect(addMenuEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &QWidget::close);
     addLinkMenus(menuBar(), this, pages, QStringLiteral("&Check for Software Update"));

@@ -22,6 +22,7 @@ struct TestWindowServices
     RandomSource &random;
     Sleeper &sleeper;
     WebPages &pages;
+    GuessLog &log;
 };
 
 // frmDisplay: the one window in which both card tests are played, the chosen test's panel in
@@ -39,6 +40,7 @@ public:
 
 signals:
     void backRequested();
+    void recordRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

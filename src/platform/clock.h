@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual QDate today() = 0;
+    virtual QDateTime now() = 0;
     // A seed taken from the time of day.
     virtual quint64 timeOfDaySeed() = 0;
 };
@@ -16,5 +17,6 @@ class QtClock final : public Clock
 {
 public:
     QDate today() override;
+    QDateTime now() override;
     quint64 timeOfDaySeed() override;
 };

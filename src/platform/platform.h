@@ -3,11 +3,14 @@
 
 #include "browser.h"
 #include "clock.h"
+#include "filechooser.h"
 #include "instanceguard.h"
 #include "messageboxes.h"
 #include "randomsource.h"
 #include "settingsbackend.h"
 #include "sleeper.h"
+
+#include <QStandardPaths>
 
 // Everything the program asks of the operating system, injected so that tests can fake it.
 struct Platform
@@ -19,6 +22,9 @@ struct Platform
     RandomSource &random;
     Sleeper &sleeper;
     InstanceGuard &instanceGuard;
+    FileChooser &files;
+    // Where the player's record of guesses is kept.
+    QString recordFolder;
 };
 
 // The real thing, as the program runs on a desktop.
@@ -33,5 +39,15 @@ struct DesktopPlatform
     QtRandomSource random;
     QtSleeper sleeper;
     QtInstanceGuard instanceGuard;
-    Platform platform{messageBoxes, browser, settings, clock, random, sleeper, instanceGuard};
+    QtFileChooser files;
+    Platform platform{messageBoxes,
+                      browser,
+                      settings,
+                      clock,
+                      random,
+                      sleeper,
+                      instanceGuard,
+                      files,
+                      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                              QStringLiteral("/Quorvex")};
 };

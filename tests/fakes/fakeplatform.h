@@ -3,8 +3,11 @@
 
 #include "platform/platform.h"
 
+#include "games/guesslog.h"
+
 #include <QList>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <deque>
 #include <functional>
@@ -77,9 +80,11 @@ class FixedClock final : public Clock
 {
 public:
     QDate today() override { return date; }
+    QDateTime now() override { return QDateTime(date, time, Qt::UTC); }
     quint64 timeOfDaySeed() override { return seed; }
 
     QDate date{2026, 12, 13};
+    QTime time{12, 0};
     quint64 seed = 42;
 };
 
@@ -133,6 +138,29 @@ public:
     bool otherCopy = false;
 };
 
+// Answers every save dialog with a set file name (empty: cancelled) and records the titles.
+class FakeFileChooser final : public FileChooser
+{
+public:
+    QString saveFileName(QWidget *, const QString &title, const QString &) override
+    {
+        titles.append(title);
+        return answer;
+    }
+
+    QString answer;
+    QStringList titles;
+};
+
+// Keeps the guesses it is given, in order.
+class FakeGuessLog final : public GuessLog
+{
+public:
+    void keep(TestSlot test, bool right) override { kept.append({test, right}); }
+
+    QList<std::pair<TestSlot, bool>> kept;
+};
+
 struct FakePlatform
 {
     FakeMessageBoxes messageBoxes;
@@ -142,5 +170,9 @@ struct FakePlatform
     ScriptedRandom random;
     RecordingSleeper sleeper;
     FakeInstanceGuard instanceGuard;
-    Platform platform{messageBoxes, browser, settings, clock, random, sleeper, instanceGuard};
+    FakeFileChooser files;
+    // The record of guesses goes to a folder of the test's own, gone when it ends.
+    QTemporaryDir dataFolder;
+    Platform platform{messageBoxes,  browser, settings,         clock, random, sleeper,
+                      instanceGuard, files,   dataFolder.path()};
 };

@@ -17,6 +17,7 @@ struct WindowFixture
 {
     FakePlatform fake;
     ScoreBoard scores;
+    FakeGuessLog log;
     WebPages pages{fake.browser, TestSite};
     std::unique_ptr<Window> window;
 

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "scoreboard.h"
+
+// Where every guess is kept beyond the score board's sitting, once its verdict is known.
+class GuessLog
+{
+public:
+    virtual ~GuessLog() = default;
+    virtual void keep(TestSlot test, bool right) = 0;
+};

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: MIT
+#include "guessrecord.h"
+
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "widgets/titles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString RecordFile = QStringLiteral("record.sqlite");
+// "QRVX": tells our record from any other SQLite file of that name.
+constexpr qint64 ApplicationId = 0x51525658;
+// SQLite keeps a write-ahead log and a shared-memory index beside a database in WAL mode.
+const QStringList CompanionSuffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+QString testKey(TestSlot test)
+{
+    return test == TestSlot::ColorCard ? QStringLiteral("color") : QStringLiteral("card");
+}
+
+bool run(QSqlDatabase database, const QString &statement)
+{
+    QSqlQuery query(database);
+    return query.exec(statement);
+}
+
+QVariant single(QSqlDatabase database, const QString &statement)
+{
+    QSqlQuery query(database);
+    if (!query.exec(statement) || !query.next())
+        return {};
+    return query.value(0);
+}
+
+} // namespace
+
+GuessRecord::GuessRecord(const QString &folder, Clock &clock, MessageBoxes &messageBoxes)
+    : m_folder(folder)
+    , m_connection(QStringLiteral("guess-record-%1").arg(quintptr(this)))
+    , m_clock(clock)
+    , m_messageBoxes(messageBoxes)
+    , m_runStart(clock.now().toUTC())
+{ }
+
+GuessRecord::~GuessRecord()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        database().close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+QString GuessRecord::fileName() const
+{
+    return QDir(m_folder).filePath(RecordFile);
+}
+
+QSqlDatabase GuessRecord::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+void GuessRecord::keep(TestSlot test, bool right)
+{
+    if (!open() || m_state != State::Kept)
+        return;
+    QSqlQuery insert(database());
+    insert.prepare(
+            QStringLiteral("INSERT INTO guesses (time, test, right, run) VALUES (?, ?, ?, ?)"));
+    insert.addBindValue(m_clock.now().toUTC().toString(Qt::ISODateWithMs));
+    insert.addBindValue(testKey(test));
+    insert.addBindValue(right ? 1 : 0);
+    insert.addBindValue(m_runStart.toString(Qt::ISODateWithMs));
+    if (!insert.exec())
+        stopKeeping(insert.lastError().text());
+}
+
+Tally GuessRecord::tally(TestSlot test)
+{
+    if (!open())
+        return {};
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT COUNT(*), TOTAL(right) FROM guesses WHERE test = ?"));
+    query.addBindValue(testKey(test));
+    if (!query.exec() || !query.next())
+        return {};
+    return {query.value(0).toLongLong(), qint64(query.value(1).toDouble())};
+}
+
+QList<Tally> GuessRecord::path(TestSlot test, int stretches)
+{
+    const qint64 total = tally(test).tries;
+    if (total == 0 || stretches < 1)
+        return {};
+    // Numbered in order, each guess falls in one of the stretches; only their sums leave SQL.
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral(
+            "SELECT COUNT(*), TOTAL(right) FROM ("
+            "  SELECT right, (ROW_NUMBER() OVER (ORDER BY id) - 1) * ? / ? AS stretch"
+            "  FROM guesses WHERE test = ?)"
+            " GROUP BY stretch ORDER BY stretch"));
+    query.addBindValue(qint64(stretches));
+    query.addBindValue(total);
+    query.addBindValue(testKey(test));
+    if (!query.exec())
+        return {};
+    QList<Tally> steps;
+    Tally running;
+    while (query.next()) {
+        running.tries += query.value(0).toLongLong();
+        running.right += qint64(query.value(1).toDouble());
+        steps.append(running);
+    }
+    return steps;
+}
+
+bool GuessRecord::saveCsv(const QString &fileName)
+{
+    if (!open())
+        return false;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT time, test, right, run FROM guesses ORDER BY id")))
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QByteArray lines = "time,test,right,run started\n";
+    while (query.next()) {
+        const TestSlot test = query.value(1).toString() == testKey(TestSlot::ColorCard)
+                ? TestSlot::ColorCard
+                : TestSlot::RightCard;
+        lines += query.value(0).toString().toUtf8() + ',' + testName(test).toUtf8() + ',' +
+                (query.value(2).toInt() ? "yes" : "no") + ',' + query.value(3).toString().toUtf8() +
+                '\n';
+    }
+    file.write(lines);
+    return file.commit();
+}
+
+bool GuessRecord::clear()
+{
+    return open() && m_state == State::Kept &&
+            run(database(), QStringLiteral("DELETE FROM guesses"));
+}
+
+bool GuessRecord::open()
+{
+    if (m_state != State::Unopened)
+        return m_state == State::Kept || m_state == State::ReadOnly;
+    if (!QDir().mkpath(m_folder)) {
+        stopKeeping(QStringLiteral("the folder %1 cannot be made").arg(m_folder));
+        return false;
+    }
+    if (!openFile(false))
+        return false;
+    if (!isOurs()) {
+        moveAside();
+        if (m_state == State::NotKept || !openFile(false))
+            return false;
+    }
+    const int version = single(database(), QStringLiteral("PRAGMA user_version")).toInt();
+    if (version > SchemaVersion) {
+        database().close();
+        if (!openFile(true))
+            return false;
+        m_state = State::ReadOnly;
+        tell(QStringLiteral("Your record of guesses was written by a newer version of Quorvex. "
+                            "It is shown as it is, but the guesses of this run are not added to "
+                            "it."),
+             false);
+        return true;
+    }
+    if (version < SchemaVersion)
+        createSchema();
+    if (m_state == State::NotKept)
+        return false;
+    // Each guess is one committed transaction: a program killed at any moment loses at most
+    // the guess being written, and the file stays whole.
+    run(database(), QStringLiteral("PRAGMA journal_mode = WAL"));
+    run(database(), QStringLiteral("PRAGMA synchronous = NORMAL"));
+    m_state = State::Kept;
+    return true;
+}
+
+bool GuessRecord::openFile(bool readOnly)
+{
+    QSqlDatabase database = QSqlDatabase::contains(m_connection)
+            ? QSqlDatabase::database(m_connection, false)
+            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    database.setDatabaseName(fileName());
+    database.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+    if (!database.open()) {
+        stopKeeping(database.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+// An empty new file, or a record of ours that SQLite finds whole.
+bool GuessRecord::isOurs()
+{
+    const QVariant id = single(database(), QStringLiteral("PRAGMA application_id"));
+    const QVariant tables =
+            single(database(), QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
+    if (!id.isValid() || !tables.isValid())
+        return false;
+    if (id.toLongLong() == 0 && tables.toInt() == 0)
+        return true;
+    return id.toLongLong() == ApplicationId &&
+            single(database(), QStringLiteral("PRAGMA quick_check")).toString() == u"ok";
+}
+
+void GuessRecord::createSchema()
+{
+    const QSqlDatabase db = database();
+    const bool made = run(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId)) &&
+            run(db, QStringLiteral("BEGIN")) &&
+            run(db,
+                QStringLiteral("CREATE TABLE guesses ("
+                               " id INTEGER PRIMARY KEY,"
+                               " time TEXT NOT NULL,"
+                               " test TEXT NOT NULL CHECK (test IN ('color', 'card')),"
+                               " right INTEGER NOT NULL CHECK (right IN (0, 1)),"
+                               " run TEXT NOT NULL)")) &&
+            run(db, QStringLiteral("CREATE INDEX guesses_by_test ON guesses (test, id)")) &&
+            run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) &&
+            run(db, QStringLiteral("COMMIT"));
+    if (!made) {
+        const QString reason = db.lastError().text();
+        run(db, QStringLiteral("ROLLBACK"));
+        stopKeeping(reason.isEmpty() ? QStringLiteral("the record cannot be written") : reason);
+    }
+}
+
+void GuessRecord::moveAside()
+{
+    database().close();
+    const QString stamp = m_clock.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString aside =
+            QDir(m_folder).filePath(QStringLiteral("record-unreadable-%1.sqlite").arg(stamp));
+    for (const QString &suffix : CompanionSuffixes) {
+        if (QFileInfo::exists(fileName() + suffix) &&
+            !QFile::rename(fileName() + suffix, aside + suffix)) {
+            stopKeeping(QStringLiteral("%1 cannot be moved aside").arg(fileName() + suffix));
+            return;
+        }
+    }
+    tell(QStringLiteral("Your record of guesses could not be read. It was put aside as %1, and a "
+                        "new record starts.")
+                 .arg(QDir::toNativeSeparators(aside)),
+         false);
+}
+
+void GuessRecord::stopKeeping(const QString &reason)
+{
+    if (m_state == State::NotKept)
+        return;
+    m_state = State::NotKept;
+    if (QSqlDatabase::contains(m_connection))
+        database().close();
+    tell(QStringLiteral("Your record of guesses cannot be kept (%1). The game goes on without it.")
+                 .arg(reason.trimmed()),
+         true);
+}
+
+void GuessRecord::tell(const QString &text, bool error)
+{
+    m_messageBoxes.show({.text = text,
+                         .title = ApplicationTitle,
+                         .icon = error ? MessageIcon::Error : MessageIcon::Information,
+                         .owner = QApplication::activeWindow()});
+}

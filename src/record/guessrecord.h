@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "games/guesslog.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class Clock;
+class MessageBoxes;
+class QSqlDatabase;
+
+// Guesses and right answers of one test.
+struct Tally
+{
+    qint64 tries = 0;
+    qint64 right = 0;
+};
+
+// The player's record: every guess of every run, with its time, in an SQLite database in the
+// user's data folder. Opened at the first guess or the first look at it, never at start.
+//
+// A damaged or foreign file in its place is moved aside under a dated name and a fresh record
+// starts; a record written by a newer version is read but never changed; a folder or disk that
+// takes no writes leaves the game as it is. The player is told of each once a run.
+class GuessRecord : public GuessLog
+{
+public:
+    enum class State { Unopened, Kept, ReadOnly, NotKept };
+
+    GuessRecord(const QString &folder, Clock &clock, MessageBoxes &messageBoxes);
+    ~GuessRecord() override;
+
+    void keep(TestSlot test, bool right) override;
+
+    Tally tally(TestSlot test);
+    // The running tally after each stretch of guesses, oldest first, in at most `stretches`
+    // stretches of equal length (the last may be shorter); the first guess is one stretch's end
+    // only when the guesses are fewer than the stretches.
+    QList<Tally> path(TestSlot test, int stretches);
+    // Every guess with its time, oldest first, as comma-separated lines under a heading line.
+    bool saveCsv(const QString &fileName);
+    bool clear();
+
+    State state() const { return m_state; }
+    QString fileName() const;
+
+    // The schema this program writes; a record of a higher version is only read.
+    static constexpr int SchemaVersion = 1;
+
+private:
+    bool open();
+    bool openFile(bool readOnly);
+    bool isOurs();
+    void createSchema();
+    void moveAside();
+    void stopKeeping(const QString &reason);
+    void tell(const QString &text, bool error);
+    QSqlDatabase database() const;
+
+    QString m_folder;
+    QString m_connection;
+    Clock &m_clock;
+    MessageBoxes &m_messageBoxes;
+    QDateTime m_runStart;
+    State m_state = State::Unopened;
+};

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "recordwindow.h"
+
+#include "guessrecord.h"
+#include "luckchart.h"
+
+#include "assets/catalogue.h"
+#include "games/chance.h"
+#include "platform/filechooser.h"
+#include "platform/messageboxes.h"
+#include "platform/windowplacement.h"
+#include "widgets/builders.h"
+#include "widgets/palette.h"
+#include "widgets/titles.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+constexpr TwipsSize ClientArea{9120, 6555};
+constexpr std::array Tests{TestSlot::ColorCard, TestSlot::RightCard};
+
+// The colours of the two tests' buttons in the main window, deepened to stay readable as lines.
+QColor courseColor(TestSlot test)
+{
+    return (test == TestSlot::ColorCard ? Colors::ColorTestButton : Colors::CardTestButton)
+            .darker(160);
+}
+
+QString figures(TestSlot test, const Tally &tally)
+{
+    if (tally.tries == 0)
+        return testName(test) + QStringLiteral(": no guesses yet.");
+    return chanceSentence(testName(test), int(tally.right), int(tally.tries), chancePerGuess(test));
+}
+
+} // namespace
+
+RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, FileChooser &files,
+                           QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_record(record)
+    , m_messageBoxes(messageBoxes)
+    , m_files(files)
+{
+    setObjectName("frmRecord");
+    setWindowTitle(QStringLiteral("Your Record - %1").arg(WindowTitle));
+    setWindowIcon(appIcon());
+    setFixedSize(ClientArea.toPixels());
+    setBackground(this, Colors::PanelPeach);
+
+    makeLabel(this,
+              {.name = "lblRecordHeading",
+               .rect = {240, 120, 8640, 300},
+               .text = QStringLiteral("Your guesses over every run"),
+               .font = verdana(9.75, Weight::Bold)});
+    for (int row = 0; row < int(Tests.size()); ++row) {
+        m_sentences.append(makeLabel(this,
+                                     {.name = row == 0 ? "lblColorRecord" : "lblCardRecord",
+                                      .rect = {240, 480 + row * 660, 8640, 600},
+                                      .font = verdana(8.25, Weight::Bold),
+                                      .wordWrap = true}));
+    }
+    m_chart = new LuckChart(this);
+    m_chart->setObjectName("picLuckChart");
+    placeTwips(m_chart, {240, 1860, 8640, 3960});
+
+    m_cmdClear = makeGreyButton(this, "cmdClear", {240, 5940, 1800, 465},
+                                QStringLiteral("&Clear Record"));
+    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 5940, 1800, 465},
+                                          QStringLiteral("&Save As CSV..."));
+    QPushButton *cmdClose =
+            makeGreyButton(this, "cmdClose", {7620, 5940, 1260, 465}, QStringLiteral("Close"));
+    connect(m_cmdClear, &QPushButton::clicked, this, &RecordWindow::clearRecord);
+    connect(cmdSave, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    cmdClose->setDefault(true);
+    cmdClose->setFocus();
+
+    showFigures();
+}
+
+void RecordWindow::showEvent(QShowEvent *event)
+{
+    centreBeforeMapping(this);
+    QDialog::showEvent(event);
+}
+
+void RecordWindow::showFigures()
+{
+    QList<ChartCourse> courses;
+    for (int row = 0; row < int(Tests.size()); ++row) {
+        const TestSlot test = Tests[row];
+        m_sentences[row]->setText(figures(test, m_record.tally(test)));
+        courses.append({testName(test), chancePerGuess(test),
+                        m_record.path(test, m_chart->plotWidth()), courseColor(test)});
+    }
+    m_chart->setCourses(courses);
+    m_cmdClear->setEnabled(m_record.state() == GuessRecord::State::Kept);
+}
+
+void RecordWindow::clearRecord()
+{
+    const MessageAnswer answer = m_messageBoxes.show(
+            {.text = QStringLiteral("Clear your whole record of guesses, of every run? This "
+                                    "cannot be undone."),
+             .title = ApplicationTitle,
+             .icon = MessageIcon::Information,
+             .buttons = MessageButtons::YesNo,
+             .owner = this});
+    if (answer == MessageAnswer::Yes && m_record.clear())
+        showFigures();
+}
+
+void RecordWindow::saveAsCsv()
+{
+    const QString fileName = m_files.saveFileName(this, QStringLiteral("Save Your Record"),
+                                                  QStringLiteral("quorvex-record.csv"));
+    if (fileName.isEmpty() || m_record.saveCsv(fileName))
+        return;
+    m_messageBoxes.show({.text = QStringLiteral("Your record could not be saved as %1.")
+                                         .arg(QDir::toNativeSeparators(fileName)),
+                         .title = ApplicationTitle,
+                         .icon = MessageIcon::Error,
+                         .owner = this});
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+// The File menu entry of the main and the test window that opens it.
+inline const QString RecordMenuEntry = QStringLiteral("Your &Record...");
+
+class FileChooser;
+class GuessRecord;
+class LuckChart;
+class MessageBoxes;
+class QLabel;
+class QPushButton;
+
+// The player's record over every run: for each test the guesses, the right answers, what chance
+// alone gives and how often luck reaches the player's count, and a chart of it all against
+// luck; the record can be saved as CSV or cleared.
+class RecordWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, FileChooser &files,
+                 QWidget *parent);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showFigures();
+    void clearRecord();
+    void saveAsCsv();
+
+    GuessRecord &m_record;
+    MessageBoxes &m_messageBoxes;
+    FileChooser &m_files;
+    QList<QLabel *> m_sentences;
+    LuckChart *m_chart;
+    QPushButton *m_cmdClear;
+};

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// Keeps guesses in a record folder, as the game keeps them, until it is killed: prints the
+// number of guesses committed so far after each one.
+#include "platform/clock.h"
+#include "platform/messageboxes.h"
+#include "record/guessrecord.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+class SilentMessageBoxes final : public MessageBoxes
+{
+public:
+    MessageAnswer show(const MessageBoxRequest &box) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(box.text));
+        return MessageAnswer::Ok;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2)
+        return 2;
+    QtClock clock;
+    SilentMessageBoxes messageBoxes;
+    GuessRecord record(QString::fromLocal8Bit(argv[1]), clock, messageBoxes);
+    for (qint64 kept = 1;; ++kept) {
+        record.keep(kept % 3 ? TestSlot::ColorCard : TestSlot::RightCard, kept % 2 == 0);
+        if (record.state() != GuessRecord::State::Kept)
+            return 1;
+        std::printf("%lld\n", static_cast<long long>(kept));
+        std::fflush(stdout);
+    }
+}

@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: MIT
+#include "fakes/fakeplatform.h"
+
+#include "record/guessrecord.h"
+#include "record/luckband.h"
+#include "record/luckchart.h"
+#include "record/recordwindow.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct RecordFixture
+{
+    QTemporaryDir folder;
+    FixedClock clock;
+    FakeMessageBoxes messageBoxes;
+
+    std::unique_ptr<GuessRecord> open()
+    {
+        return std::make_unique<GuessRecord>(folder.path(), clock, messageBoxes);
+    }
+    QString file() const { return folder.filePath(u"record.sqlite"_s); }
+};
+
+// Runs statements on a database file through a connection of the test's own.
+QVariant query(const QString &file, const QStringList &statements)
+{
+    QVariant last;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test-side"_s);
+        database.setDatabaseName(file);
+        if (database.open()) {
+            for (const QString &statement : statements) {
+                QSqlQuery q(database);
+                if (q.exec(statement) && q.next())
+                    last = q.value(0);
+            }
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(u"test-side"_s);
+    return last;
+}
+
+QByteArray digest(const QString &file)
+{
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class TestRecord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keptAcrossRuns();
+    void openedOnlyWhenNeeded();
+    void pathThinsToItsStretches();
+    void savesAndClears();
+    void killedWriterLeavesItWhole();
+    void unreadableFileIsMovedAside_data();
+    void unreadableFileIsMovedAside();
+    void unwritableFolderLeavesTheGame();
+    void newerSchemaIsOnlyRead();
+    void luckBand_data();
+    void luckBand();
+    void recordWindowShowsTheFigures();
+};
+
+void TestRecord::keptAcrossRuns()
+{
+    RecordFixture f;
+    {
+        auto record = f.open();
+        for (bool right : {true, false, true})
+            record->keep(TestSlot::ColorCard, right);
+        record->keep(TestSlot::RightCard, true);
+    }
+    f.clock.date = f.clock.date.addDays(1);
+    auto record = f.open();
+    record->keep(TestSlot::RightCard, false);
+    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 3);
+    QCOMPARE(record->tally(TestSlot::ColorCard).right, 2);
+    QCOMPARE(record->tally(TestSlot::RightCard).tries, 2);
+    QCOMPARE(record->tally(TestSlot::RightCard).right, 1);
+    QCOMPARE(record->state(), GuessRecord::State::Kept);
+    QVERIFY(f.messageBoxes.shown.isEmpty());
+    // Each guess carries its time and its run's start.
+    QCOMPARE(query(f.file(), {u"SELECT COUNT(DISTINCT run) FROM guesses"_s}).toInt(), 2);
+    QCOMPARE(query(f.file(), {u"SELECT MAX(time) FROM guesses"_s}).toString(),
+             u"2026-12-14T12:00:00.000Z"_s);
+}
+
+void TestRecord::openedOnlyWhenNeeded()
+{
+    RecordFixture f;
+    auto record = f.open();
+    QCOMPARE(record->state(), GuessRecord::State::Unopened);
+    QVERIFY(QDir(f.folder.path()).isEmpty());
+    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 0);
+    QCOMPARE(record->state(), GuessRecord::State::Kept);
+    QVERIFY(QFile::exists(f.file()));
+}
+
+void TestRecord::pathThinsToItsStretches()
+{
+    RecordFixture f;
+    auto record = f.open();
+    // Ten colour guesses: right, right, wrong, then alternating.
+    const QList<bool> guesses{true, true, false, true, false, true, false, true, false, true};
+    for (bool right : guesses)
+        record->keep(TestSlot::ColorCard, right);
+    // Four stretches of 10 guesses: guesses 1-3, 4-5, 6-8, 9-10.
+    const QList<Tally> four = record->path(TestSlot::ColorCard, 4);
+    QCOMPARE(four.size(), 4);
+    const QList<std::pair<qint64, qint64>> expected{{3, 2}, {5, 3}, {8, 5}, {10, 6}};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(four[i].tries, expected[i].first);
+        QCOMPARE(four[i].right, expected[i].second);
+    }
+    // More room than guesses: every guess is a point.
+    const QList<Tally> all = record->path(TestSlot::ColorCard, 500);
+    QCOMPARE(all.size(), 10);
+    QCOMPARE(all.first().right, 1);
+    QCOMPARE(all.last().right, 6);
+    QVERIFY(record->path(TestSlot::RightCard, 500).isEmpty());
+}
+
+void TestRecord::savesAndClears()
+{
+    RecordFixture f;
+    auto record = f.open();
+    record->keep(TestSlot::ColorCard, true);
+    record->keep(TestSlot::RightCard, false);
+    const QString csv = f.folder.filePath(u"mine.csv"_s);
+    QVERIFY(record->saveCsv(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             "time,test,right,run started\n"
+             "2026-12-13T12:00:00.000Z,Pick The Right Color Card,yes,2026-12-13T12:00:00.000Z\n"
+             "2026-12-13T12:00:00.000Z,Pick The Right Card,no,2026-12-13T12:00:00.000Z\n");
+    QVERIFY(!record->saveCsv(f.folder.filePath(u"no/such/folder/mine.csv"_s)));
+    QVERIFY(record->clear());
+    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 0);
+    record->keep(TestSlot::ColorCard, true);
+    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 1);
+}
+
+void TestRecord::killedWriterLeavesItWhole()
+{
+    RecordFixture f;
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 25; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(QUORVEX_RECORD_WRITER), {f.folder.path()});
+        QVERIFY(writer.waitForStarted());
+        QTest::qWait(10 + int(random.bounded(60)));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        const QList<QByteArray> lines = writer.readAllStandardOutput().trimmed().split('\n');
+        const qint64 acknowledged = lines.last().toLongLong();
+        QCOMPARE(query(f.file(), {u"PRAGMA integrity_check"_s}).toString(), u"ok"_s);
+        // Every guess the writer saw committed is there, and at most the one in flight more.
+        const qint64 kept = query(f.file(), {u"SELECT COUNT(*) FROM guesses"_s}).toLongLong();
+        static qint64 before = 0;
+        QVERIFY2(kept - before >= acknowledged && kept - before <= acknowledged + 1,
+                 qPrintable(u"%1 kept, %2 acknowledged"_s.arg(kept - before).arg(acknowledged)));
+        before = kept;
+    }
+}
+
+void TestRecord::unreadableFileIsMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("asDatabase");
+    QTest::newRow("not a database") << QByteArray("this is no record\n").repeated(300) << false;
+    QTest::newRow("another program's database") << QByteArray() << true;
+}
+
+void TestRecord::unreadableFileIsMovedAside()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, asDatabase);
+    RecordFixture f;
+    if (asDatabase) {
+        query(f.file(),
+              {u"CREATE TABLE notes (text TEXT)"_s, u"INSERT INTO notes VALUES ('keep me')"_s});
+    } else {
+        QFile file(f.file());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    const QByteArray before = digest(f.file());
+    auto record = f.open();
+    record->keep(TestSlot::ColorCard, true);
+    record->keep(TestSlot::ColorCard, true);
+    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 2);
+    QCOMPARE(f.messageBoxes.shown.size(), 1);
+    const QString aside = f.folder.filePath(u"record-unreadable-20261213-120000.sqlite"_s);
+    QVERIFY(f.messageBoxes.shown.first().text.contains(aside));
+    QCOMPARE(digest(aside), before);
+}
+
+void TestRecord::unwritableFolderLeavesTheGame()
+{
+    RecordFixture f;
+    // A file where the folder should be: nothing can be made below it, even by root.
+    QFile blocker(f.folder.filePath(u"blocked"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    GuessRecord record(f.folder.filePath(u"blocked/Quorvex"_s), f.clock, f.messageBoxes);
+    for (int guess = 0; guess < 3; ++guess)
+        record.keep(TestSlot::RightCard, true);
+    QCOMPARE(record.state(), GuessRecord::State::NotKept);
+    QCOMPARE(record.tally(TestSlot::RightCard).tries, 0);
+    QCOMPARE(f.messageBoxes.shown.size(), 1);
+    QCOMPARE(f.messageBoxes.shown.first().icon, MessageIcon::Error);
+    QVERIFY(f.messageBoxes.shown.first().text.contains(u"cannot be kept"_s));
+}
+
+void TestRecord::newerSchemaIsOnlyRead()
+{
+    RecordFixture f;
+    {
+        auto record = f.open();
+        record->keep(TestSlot::ColorCard, true);
+    }
+    query(f.file(), {u"PRAGMA user_version = 2"_s, u"PRAGMA wal_checkpoint(TRUNCATE)"_s});
+    const QByteArray before = digest(f.file());
+    auto record = f.open();
+    record->keep(TestSlot::ColorCard, false);
+    record->keep(TestSlot::ColorCard, false);
+    QCOMPARE(record->state(), GuessRecord::State::ReadOnly);
+    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 1);
+    QVERIFY(!record->clear());
+    QCOMPARE(f.messageBoxes.shown.size(), 1);
+    QVERIFY(f.messageBoxes.shown.first().text.contains(u"newer version"_s));
+    record.reset();
+    QCOMPARE(digest(f.file()), before);
+}
+
+void TestRecord::luckBand_data()
+{
+    QTest::addColumn<qint64>("tries");
+    QTest::addColumn<qint64>("right");
+    QTest::addColumn<double>("chancePerTry");
+    QTest::addColumn<double>("halfWidth");
+    QTest::addColumn<QString>("standing");
+    QTest::newRow("colour, inside") << qint64(100) << qint64(55) << 0.5 << 9.8
+                                    << u"After 100 guesses you are 5 above chance, inside the "
+                                       "luck band."_s;
+    QTest::newRow("colour, above") << qint64(100) << qint64(61) << 0.5 << 9.8
+                                   << u"After 100 guesses you are 11 above chance, above the "
+                                      "luck band."_s;
+    // sqrt(64 x 1/8 x 7/8) = sqrt(7)
+    QTest::newRow("card, below") << qint64(64) << qint64(2) << 0.125 << 1.96 * std::sqrt(7.0)
+                                 << u"After 64 guesses you are 6 below chance, below the luck "
+                                    "band."_s;
+    QTest::newRow("card, a half") << qint64(4) << qint64(1) << 0.125
+                                  << 1.96 * std::sqrt(4 * 0.125 * 0.875)
+                                  << u"After 4 guesses you are 0.5 above chance, inside the "
+                                     "luck band."_s;
+    QTest::newRow("one guess") << qint64(1) << qint64(0) << 0.5 << 0.98
+                               << u"After 1 guess you are 0.5 below chance, inside the luck "
+                                  "band."_s;
+}
+
+void TestRecord::luckBand()
+{
+    QFETCH(qint64, tries);
+    QFETCH(qint64, right);
+    QFETCH(double, chancePerTry);
+    QFETCH(double, halfWidth);
+    QFETCH(QString, standing);
+    QVERIFY(qAbs(luckBandHalfWidth(tries, chancePerTry) - halfWidth) < 1e-9);
+    QCOMPARE(describeStanding({tries, right}, chancePerTry), standing);
+}
+
+void TestRecord::recordWindowShowsTheFigures()
+{
+    FakePlatform fake;
+    GuessRecord record(fake.dataFolder.path(), fake.clock, fake.messageBoxes);
+    for (int guess = 0; guess < 8; ++guess)
+        record.keep(TestSlot::RightCard, guess < 3);
+    RecordWindow window(record, fake.messageBoxes, fake.files, nullptr);
+    auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
+    auto *card = window.findChild<QLabel *>(u"lblCardRecord"_s);
+    QCOMPARE(colour->text(), u"Pick The Right Color Card: no guesses yet."_s);
+    QVERIFY(card->text().startsWith(u"Pick The Right Card: 3 right in 8. Chance alone gives 1 on "
+                                    "average; 3 or more happens by luck"_s));
+    auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
+    QCOMPARE(chart->accessibleDescription(),
+             u"Pick The Right Color Card: no guesses yet. Pick The Right Card: After 8 guesses "
+             "you are 2 above chance, above the luck band."_s);
+
+    // Saving asks for a name; cancelled, nothing happens; a bad place is told.
+    auto *save = window.findChild<QPushButton *>(u"cmdSave"_s);
+    save->click();
+    QVERIFY(fake.messageBoxes.shown.isEmpty());
+    fake.files.answer = fake.dataFolder.filePath(u"no/folder/record.csv"_s);
+    save->click();
+    QCOMPARE(fake.messageBoxes.shown.size(), 1);
+    QCOMPARE(fake.messageBoxes.shown.last().owner, &window);
+
+    // Clearing asks first; No keeps everything.
+    auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
+    fake.messageBoxes.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    clear->click();
+    QCOMPARE(record.tally(TestSlot::RightCard).tries, 8);
+    clear->click();
+    QCOMPARE(fake.messageBoxes.shown.last().buttons, MessageButtons::YesNo);
+    QCOMPARE(record.tally(TestSlot::RightCard).tries, 0);
+    QCOMPARE(card->text(), u"Pick The Right Card: no guesses yet."_s);
+}
+
+QTEST_MAIN(TestRecord)
+#include "tst_record.moc"
