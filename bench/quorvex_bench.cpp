@@ -3,6 +3,8 @@
 //   quorvex_bench startup          first paint of the main window, peak memory then
 //   quorvex_bench test-start N     N openings of each test: click to test window painted
 //   quorvex_bench guess N          N guesses with the real pause: click to result painted
+//   quorvex_bench record-open N    N openings of the record window over 100,000 stored guesses
+//   quorvex_bench record-write N   N guesses kept over 100,000 stored: the write of each
 //   quorvex_bench idle SECONDS     the idle main window: CPU time, area repainted per tick
 //   quorvex_bench ticks N          N welcome-line ticks inside callgrind's collection
 // Results are printed as name=value lines.
@@ -12,12 +14,15 @@
 #include "app/qtsetup.h"
 #include "outreach/webpages.h"
 #include "platform/platform.h"
+#include "record/guessrecord.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <valgrind/callgrind.h>
@@ -25,6 +30,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -85,31 +91,41 @@ void measureTestStarts(Application &app, int count)
     }
 }
 
-// Presses "TRY AGAIN" as soon as the result window has been painted, noting when.
-class ResultWatcher : public QObject
+// Closes a modal window of this name as soon as it has been painted, noting when: "TRY
+// AGAIN" on the result window, Close on the record window. (It watches the paint itself: an
+// application event filter installed from inside another one is met again and again.)
+class DialogWatcher : public QObject
 {
     Q_OBJECT
 public:
-    ResultWatcher() { qApp->installEventFilter(this); }
+    explicit DialogWatcher(const char *name) : m_name(name) { qApp->installEventFilter(this); }
     qint64 painted = 0;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmResult")) {
-            auto *result = static_cast<QDialog *>(watched);
-            new FirstPaintProbe(result, [this, result] {
+        if (event->type() == QEvent::Show && watched->objectName() == m_name)
+            m_dialog = static_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Paint && m_dialog && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_dialog) {
+            QDialog *dialog = std::exchange(m_dialog, nullptr);
+            // The paint pass and its flush finish before the event loop takes the next timer.
+            QTimer::singleShot(0, dialog, [this, dialog] {
                 painted = wallClockNanoseconds();
-                result->accept();
+                dialog->accept();
             });
         }
         return false;
     }
+
+private:
+    QLatin1StringView m_name;
+    QDialog *m_dialog = nullptr;
 };
 
 void measureGuesses(Application &app, int count)
 {
     app.mainWindow()->findChild<QPushButton *>("cmdPickCards")->click();
     waitUntilPainted(app.testWindow());
-    ResultWatcher watcher;
+    DialogWatcher watcher("frmResult");
     QList<double> overheads;
     for (int k = 0; k < count; ++k) {
         const qint64 clicked = wallClockNanoseconds();
@@ -117,6 +133,63 @@ void measureGuesses(Application &app, int count)
         overheads.append(milliseconds(watcher.painted - clicked - ThinkingPauseNs));
     }
     printList("guess_overhead_ms", overheads);
+}
+
+constexpr int StoredGuesses = 100'000;
+
+// The record as a player of many runs has it: this many guesses of each test, in one
+// transaction beside the program's own connection.
+void fillRecord(GuessRecord &record, int guesses)
+{
+    record.tally(TestSlot::ColorCard); // opens it, making the file where there is none
+    {
+        QSqlDatabase database =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        database.setDatabaseName(record.fileName());
+        database.open();
+        database.transaction();
+        QSqlQuery insert(database);
+        insert.prepare(QStringLiteral("INSERT INTO guesses (time, test, right, run, seq)"
+                                      " VALUES (?, ?, ?, 'bench', ?)"));
+        for (int k = 0; k < guesses; ++k) {
+            insert.addBindValue(QStringLiteral("2026-01-01T00:00:00.000Z"));
+            insert.addBindValue(k % 2 ? QStringLiteral("card") : QStringLiteral("color"));
+            insert.addBindValue(k % 3 == 0 ? 1 : 0);
+            insert.addBindValue(k / 2 + 1);
+            insert.exec();
+        }
+        database.commit();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+}
+
+// File > Your Record... to the record window painted, over a record of 100,000 guesses.
+void measureRecordOpenings(Application &app, int count)
+{
+    fillRecord(app.record(), StoredGuesses);
+    DialogWatcher watcher("frmRecord");
+    QList<double> openings;
+    for (int k = 0; k < count; ++k) {
+        const qint64 asked = wallClockNanoseconds();
+        app.mainWindow()->findChild<QAction *>("mnuRecord")->trigger();
+        openings.append(milliseconds(watcher.painted - asked));
+    }
+    std::printf("stored_guesses=%d\n", StoredGuesses);
+    printList("record_open_ms", openings);
+}
+
+// What keeping one guess adds to the guess: the record's write, each time, on a long record.
+void measureRecordWrites(Application &app, int count)
+{
+    fillRecord(app.record(), StoredGuesses);
+    QList<double> writes;
+    for (int k = 0; k < count; ++k) {
+        const qint64 started = wallClockNanoseconds();
+        app.record().keep(TestSlot::ColorCard, k % 2 == 0);
+        writes.append(milliseconds(wallClockNanoseconds() - started));
+    }
+    printList("record_write_ms", writes);
 }
 
 // Sums what each welcome-line tick has repainted of the main window.
@@ -222,6 +295,10 @@ int main(int argc, char *argv[])
         measureTestStarts(app, amount);
     else if (mode == u"guess")
         measureGuesses(app, amount);
+    else if (mode == u"record-open")
+        measureRecordOpenings(app, amount);
+    else if (mode == u"record-write")
+        measureRecordWrites(app, amount);
     else if (mode == u"idle")
         measureIdle(app, amount);
     else if (mode == u"ticks")

@@ -5,9 +5,9 @@
 # Usage: scripts/bench.sh [--smoke]   (--smoke: one short run of each, to see that it works)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=15 openings=15 guesses=10 idle_seconds=10 ticks=100
+runs=15 openings=15 guesses=10 idle_seconds=10 ticks=100 record_openings=15 record_writes=200
 if [ "${1:-}" = --smoke ]; then
-    runs=1 openings=1 guesses=1 idle_seconds=1 ticks=0
+    runs=1 openings=1 guesses=1 idle_seconds=1 ticks=0 record_openings=1 record_writes=1
 fi
 build=${BENCH_BUILD_DIR:-build-bench}
 if [ -z "${BENCH_BUILD_DIR:-}" ]; then
@@ -18,8 +18,9 @@ bench=$build/bench/quorvex_bench
 bare=$build/bench/bare_window
 
 work=$(mktemp -d)
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 export DBUS_SESSION_BUS_ADDRESS=disabled: # no bus, as in the real-window tests
@@ -54,6 +55,9 @@ bare_rss=$(echo "${bare_kb[@]}" | median)
 openings_output=$("$bench" test-start "$openings")
 guesses_output=$("$bench" guess "$guesses")
 idle_output=$("$bench" idle "$idle_seconds")
+record_open_output=$("$bench" record-open "$record_openings")
+rm -rf "$XDG_DATA_HOME/Quorvex"
+record_write_output=$("$bench" record-write "$record_writes")
 
 printf '%-58s %12s %12s %8s\n' "Measure (median)" "Quorvex" "bare window" "ratio"
 printf '%-58s %12s %12s %8s\n' "start to first paint of the main window, ms ($runs runs)" \
@@ -66,6 +70,10 @@ printf '%-58s %12s\n' "test start, eight-card test: click to painted, ms ($openi
     "$(list test_start_cards_ms <<< "$openings_output" | median)"
 printf '%-58s %12s\n' "guess: click to result painted, minus 1500 ms ($guesses)" \
     "$(list guess_overhead_ms <<< "$guesses_output" | median)"
+printf '%-58s %12s\n' "record window: asked to painted, 100,000 guesses, ms ($record_openings)" \
+    "$(list record_open_ms <<< "$record_open_output" | median)"
+printf '%-58s %12s\n' "record: one guess kept, 100,000 stored, ms ($record_writes)" \
+    "$(list record_write_ms <<< "$record_write_output" | median)"
 printf '%-58s %12s\n' "idle main window: CPU, % of one core (${idle_seconds} s)" \
     "$(field idle_cpu_percent <<< "$idle_output")"
 printf '%-58s %12s\n' "idle main window: px repainted per tick" \

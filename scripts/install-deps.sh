@@ -3,9 +3,9 @@
 # Installs what the build and the tests need from Debian's archive; does nothing when all is there.
 set -eu
 
-PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libxkbcommon-dev libxcb1-dev
+PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libqt6sql6-sqlite libxkbcommon-dev libxcb1-dev
 valgrind xvfb xauth xdotool x11-utils x11-xserver-utils desktop-file-utils appstream imagemagick fonts-dejavu-core fonts-dejavu-extra openbox xfwm4 mutter faketime
-at-spi2-core python3-pyatspi dbus-daemon orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dpkg-dev lintian devscripts weston xwayland qt6-wayland"
+at-spi2-core python3-pyatspi dbus-daemon orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dpkg-dev lintian devscripts sqlite3 weston xwayland qt6-wayland"
 
 missing=""
 for package in $PACKAGES; do

@@ -169,12 +169,14 @@ void TestRecord::killedWriterLeavesItWhole()
     for (int round = 0; round < 25; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(QUORVEX_RECORD_WRITER), {f.folder.path()});
-        QVERIFY(writer.waitForStarted());
-        QTest::qWait(10 + int(random.bounded(60)));
+        // Killed while it writes: after its first guess, at a random moment.
+        QVERIFY(writer.waitForReadyRead());
+        QTest::qWait(int(random.bounded(30)));
         writer.kill();
         QVERIFY(writer.waitForFinished());
         const QList<QByteArray> lines = writer.readAllStandardOutput().trimmed().split('\n');
         const qint64 acknowledged = lines.last().toLongLong();
+        QVERIFY(acknowledged > 0);
         QCOMPARE(query(f.file(), {u"PRAGMA integrity_check"_s}).toString(), u"ok"_s);
         // Every guess the writer saw committed is there, and at most the one in flight more.
         const qint64 kept = query(f.file(), {u"SELECT COUNT(*) FROM guesses"_s}).toLongLong();
@@ -187,30 +189,41 @@ void TestRecord::killedWriterLeavesItWhole()
 
 void TestRecord::unreadableFileIsMovedAside_data()
 {
-    QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<bool>("asDatabase");
-    QTest::newRow("not a database") << QByteArray("this is no record\n").repeated(300) << false;
-    QTest::newRow("another program's database") << QByteArray() << true;
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("not a database") << u"garbage"_s;
+    QTest::newRow("another program's database") << u"foreign"_s;
+    QTest::newRow("a record with damaged pages") << u"pages"_s;
 }
 
 void TestRecord::unreadableFileIsMovedAside()
 {
-    QFETCH(QByteArray, contents);
-    QFETCH(bool, asDatabase);
+    QFETCH(QString, damage);
     RecordFixture f;
-    if (asDatabase) {
-        query(f.file(),
-              {u"CREATE TABLE notes (text TEXT)"_s, u"INSERT INTO notes VALUES ('keep me')"_s});
+    if (damage == u"foreign") {
+        query(f.file(), {u"CREATE TABLE notes (text TEXT)"_s,
+                         u"INSERT INTO notes VALUES ('keep me')"_s});
+    } else if (damage == u"pages") {
+        {
+            auto record = f.open();
+            for (int guess = 0; guess < 500; ++guess)
+                record->keep(TestSlot::ColorCard, guess % 2 == 0);
+        }
+        // The table's and the index's first pages, behind a whole header.
+        QFile file(f.file());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(4096));
+        file.write(QByteArray(8192, '\xff'));
     } else {
         QFile file(f.file());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
+        file.write(QByteArray("this is no record\n").repeated(300));
     }
     const QByteArray before = digest(f.file());
     auto record = f.open();
     record->keep(TestSlot::ColorCard, true);
     record->keep(TestSlot::ColorCard, true);
     QCOMPARE(record->tally(TestSlot::ColorCard).tries, 2);
+    QCOMPARE(record->state(), GuessRecord::State::Kept);
     QCOMPARE(f.messageBoxes.shown.size(), 1);
     const QString aside = f.folder.filePath(u"record-unreadable-20261213-120000.sqlite"_s);
     QVERIFY(f.messageBoxes.shown.first().text.contains(aside));

@@ -74,15 +74,42 @@ void GuessRecord::keep(TestSlot test, bool right)
 {
     if (!open() || m_state != State::Kept)
         return;
+    QSqlError error = insertGuess(test, right);
+    // Damage found on the way is put aside, and the guess goes into the fresh record.
+    if (error.isValid() && recoverFrom(error) && m_state == State::Kept)
+        error = insertGuess(test, right);
+    if (error.isValid())
+        stopKeeping(error.text());
+}
+
+QSqlError GuessRecord::insertGuess(TestSlot test, bool right)
+{
     QSqlQuery insert(database());
+    // Numbered within its test, so that the chart's stretches are ranges of that number.
     insert.prepare(
-            QStringLiteral("INSERT INTO guesses (time, test, right, run) VALUES (?, ?, ?, ?)"));
+            QStringLiteral("INSERT INTO guesses (time, test, right, run, seq) VALUES (?, ?, ?, ?,"
+                           " (SELECT COALESCE(MAX(seq), 0) + 1 FROM guesses WHERE test = ?))"));
     insert.addBindValue(m_clock.now().toUTC().toString(Qt::ISODateWithMs));
     insert.addBindValue(testKey(test));
     insert.addBindValue(right ? 1 : 0);
     insert.addBindValue(m_runStart.toString(Qt::ISODateWithMs));
-    if (!insert.exec())
-        stopKeeping(insert.lastError().text());
+    insert.addBindValue(testKey(test));
+    return insert.exec() ? QSqlError() : insert.lastError();
+}
+
+bool GuessRecord::recoverFrom(const QSqlError &error)
+{
+    // SQLite's primary result codes, under any extended code.
+    constexpr int Corrupt = 11;
+    constexpr int NotADatabase = 26;
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code != Corrupt && code != NotADatabase)
+        return false;
+    moveAside();
+    if (m_state == State::NotKept)
+        return false;
+    m_state = State::Unopened;
+    return open();
 }
 
 Tally GuessRecord::tally(TestSlot test)
@@ -92,8 +119,10 @@ Tally GuessRecord::tally(TestSlot test)
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT COUNT(*), TOTAL(right) FROM guesses WHERE test = ?"));
     query.addBindValue(testKey(test));
-    if (!query.exec() || !query.next())
+    if (!query.exec() || !query.next()) {
+        recoverFrom(query.lastError());
         return {};
+    }
     return {query.value(0).toLongLong(), qint64(query.value(1).toDouble())};
 }
 
@@ -102,23 +131,22 @@ QList<Tally> GuessRecord::path(TestSlot test, int stretches)
     const qint64 total = tally(test).tries;
     if (total == 0 || stretches < 1)
         return {};
-    // Numbered in order, each guess falls in one of the stretches; only their sums leave SQL.
+    // By its number, each guess falls in one of the stretches; only their sums leave SQL.
     QSqlQuery query(database());
-    query.prepare(QStringLiteral(
-            "SELECT COUNT(*), TOTAL(right) FROM ("
-            "  SELECT right, (ROW_NUMBER() OVER (ORDER BY id) - 1) * ? / ? AS stretch"
-            "  FROM guesses WHERE test = ?)"
-            " GROUP BY stretch ORDER BY stretch"));
+    query.prepare(QStringLiteral("SELECT (seq - 1) * ? / ? AS stretch, COUNT(*), TOTAL(right)"
+                                 " FROM guesses WHERE test = ? GROUP BY stretch ORDER BY stretch"));
     query.addBindValue(qint64(stretches));
     query.addBindValue(total);
     query.addBindValue(testKey(test));
-    if (!query.exec())
+    if (!query.exec()) {
+        recoverFrom(query.lastError());
         return {};
+    }
     QList<Tally> steps;
     Tally running;
     while (query.next()) {
-        running.tries += query.value(0).toLongLong();
-        running.right += qint64(query.value(1).toDouble());
+        running.tries += query.value(1).toLongLong();
+        running.right += qint64(query.value(2).toDouble());
         steps.append(running);
     }
     return steps;
@@ -207,7 +235,8 @@ bool GuessRecord::openFile(bool readOnly)
     return true;
 }
 
-// An empty new file, or a record of ours that SQLite finds whole.
+// An empty new file, or a record of ours. Damage deeper in it shows when a page is read (a
+// full check would cost the first guess of a run tens of milliseconds on a long record).
 bool GuessRecord::isOurs()
 {
     const QVariant id = single(database(), QStringLiteral("PRAGMA application_id"));
@@ -217,8 +246,7 @@ bool GuessRecord::isOurs()
         return false;
     if (id.toLongLong() == 0 && tables.toInt() == 0)
         return true;
-    return id.toLongLong() == ApplicationId &&
-            single(database(), QStringLiteral("PRAGMA quick_check")).toString() == u"ok";
+    return id.toLongLong() == ApplicationId;
 }
 
 void GuessRecord::createSchema()
@@ -232,8 +260,9 @@ void GuessRecord::createSchema()
                                " time TEXT NOT NULL,"
                                " test TEXT NOT NULL CHECK (test IN ('color', 'card')),"
                                " right INTEGER NOT NULL CHECK (right IN (0, 1)),"
-                               " run TEXT NOT NULL)")) &&
-            run(db, QStringLiteral("CREATE INDEX guesses_by_test ON guesses (test, id)")) &&
+                               " run TEXT NOT NULL,"
+                               " seq INTEGER NOT NULL)")) &&
+            run(db, QStringLiteral("CREATE INDEX guesses_by_test ON guesses (test, seq, right)")) &&
             run(db, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) &&
             run(db, QStringLiteral("COMMIT"));
     if (!made) {

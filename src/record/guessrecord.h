@@ -10,6 +10,7 @@
 class Clock;
 class MessageBoxes;
 class QSqlDatabase;
+class QSqlError;
 
 // Guesses and right answers of one test.
 struct Tally
@@ -53,6 +54,9 @@ private:
     bool open();
     bool openFile(bool readOnly);
     bool isOurs();
+    QSqlError insertGuess(TestSlot test, bool right);
+    // Puts a damaged file aside and opens a fresh record; false for any other error.
+    bool recoverFrom(const QSqlError &error);
     void createSchema();
     void moveAside();
     void stopKeeping(const QString &reason);

@@ -17,8 +17,9 @@ fi
 program=$(realpath "$1")
 window_manager=${2:-none}
 work=$(mktemp -d)
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/bin"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$work/bin"
 chmod 700 "$XDG_RUNTIME_DIR"
 opened=$work/opened.txt
 : > "$opened"
@@ -36,6 +37,7 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 # outlives it).
 [ -n "${QUORVEX_OWN_SESSION_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS=disabled:
 settings=$XDG_CONFIG_HOME/Quorvex/quorvex.ini
+record=$XDG_DATA_HOME/Quorvex/record.sqlite
 site=https://vaticor.example/quorvex/ssd.php?page=
 
 # Titles and colours of the window definitions.
