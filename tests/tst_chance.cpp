@@ -143,8 +143,7 @@ void TestChance::sentences()
     QFETCH(int, right);
     QFETCH(int, tries);
     QFETCH(QString, sentence);
-    QCOMPARE(chanceSentence(testName(test), right, tries, chancePerGuess(test)),
-             sentence);
+    QCOMPARE(chanceSentence(testName(test), right, tries, chancePerGuess(test)), sentence);
 }
 
 void TestChance::longestRunsStayInRange()

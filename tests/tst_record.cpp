@@ -166,6 +166,7 @@ void TestRecord::killedWriterLeavesItWhole()
 {
     RecordFixture f;
     QRandomGenerator random(20261213);
+    qint64 keptBefore = 0;
     for (int round = 0; round < 25; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(QUORVEX_RECORD_WRITER), {f.folder.path()});
@@ -180,10 +181,10 @@ void TestRecord::killedWriterLeavesItWhole()
         QCOMPARE(query(f.file(), {u"PRAGMA integrity_check"_s}).toString(), u"ok"_s);
         // Every guess the writer saw committed is there, and at most the one in flight more.
         const qint64 kept = query(f.file(), {u"SELECT COUNT(*) FROM guesses"_s}).toLongLong();
-        static qint64 before = 0;
-        QVERIFY2(kept - before >= acknowledged && kept - before <= acknowledged + 1,
-                 qPrintable(u"%1 kept, %2 acknowledged"_s.arg(kept - before).arg(acknowledged)));
-        before = kept;
+        const qint64 added = kept - keptBefore;
+        QVERIFY2(added >= acknowledged && added <= acknowledged + 1,
+                 qPrintable(u"%1 kept, %2 acknowledged"_s.arg(added).arg(acknowledged)));
+        keptBefore = kept;
     }
 }
 
@@ -200,8 +201,8 @@ void TestRecord::unreadableFileIsMovedAside()
     QFETCH(QString, damage);
     RecordFixture f;
     if (damage == u"foreign") {
-        query(f.file(), {u"CREATE TABLE notes (text TEXT)"_s,
-                         u"INSERT INTO notes VALUES ('keep me')"_s});
+        query(f.file(),
+              {u"CREATE TABLE notes (text TEXT)"_s, u"INSERT INTO notes VALUES ('keep me')"_s});
     } else if (damage == u"pages") {
         {
             auto record = f.open();
