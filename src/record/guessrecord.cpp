@@ -217,6 +217,9 @@ bool GuessRecord::open()
     // the guess being written, and the file stays whole.
     run(database(), QStringLiteral("PRAGMA journal_mode = WAL"));
     run(database(), QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // A guess touches a page or two, and the window's figures read through once: a small cache
+    // keeps the program's memory flat however long the record grows.
+    run(database(), QStringLiteral("PRAGMA cache_size = -256"));
     m_state = State::Kept;
     return true;
 }
