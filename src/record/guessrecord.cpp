@@ -128,15 +128,17 @@ Tally GuessRecord::tally(TestSlot test)
 
 QList<Tally> GuessRecord::path(TestSlot test, int stretches)
 {
-    const qint64 total = tally(test).tries;
-    if (total == 0 || stretches < 1)
+    if (stretches < 1 || !open())
         return {};
-    // By its number, each guess falls in one of the stretches; only their sums leave SQL.
+    // A test's guesses are numbered 1 to n: by its number each falls in one of the stretches,
+    // and only their sums leave SQL.
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT (seq - 1) * ? / ? AS stretch, COUNT(*), TOTAL(right)"
-                                 " FROM guesses WHERE test = ? GROUP BY stretch ORDER BY stretch"));
+    query.prepare(QStringLiteral(
+            "SELECT (seq - 1) * ? / (SELECT MAX(seq) FROM guesses WHERE test = ?) AS stretch,"
+            " COUNT(*), TOTAL(right) FROM guesses WHERE test = ? GROUP BY stretch ORDER BY "
+            "stretch"));
     query.addBindValue(qint64(stretches));
-    query.addBindValue(total);
+    query.addBindValue(testKey(test));
     query.addBindValue(testKey(test));
     if (!query.exec()) {
         recoverFrom(query.lastError());
