@@ -68,11 +68,11 @@ qint64 cpuNanoseconds()
 
 void measureTestStarts(Application &app, int count)
 {
-    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard}) {
+    for (CardTest test : {CardTest::ColorCard, CardTest::RightCard}) {
         QList<double> times;
         for (int k = 0; k < count; ++k) {
             auto *button = app.mainWindow()->findChild<QPushButton *>(
-                    test == TestSlot::ColorCard ? "cmdPickCards" : "cmdRightCard");
+                    test == CardTest::ColorCard ? "cmdPickCards" : "cmdRightCard");
             QEventLoop loop;
             qint64 painted = 0;
             const qint64 clicked = wallClockNanoseconds();
@@ -86,7 +86,7 @@ void measureTestStarts(Application &app, int count)
             app.back();
             waitUntilPainted(app.mainWindow());
         }
-        printList(test == TestSlot::ColorCard ? "test_start_colour_ms" : "test_start_cards_ms",
+        printList(test == CardTest::ColorCard ? "test_start_colour_ms" : "test_start_cards_ms",
                   times);
     }
 }
@@ -141,7 +141,7 @@ constexpr int StoredGuesses = 100'000;
 // transaction beside the program's own connection.
 void fillRecord(GuessRecord &record, int guesses)
 {
-    record.tally(TestSlot::ColorCard); // opens it, making the file where there is none
+    record.tally(CardTest::ColorCard); // opens it, making the file where there is none
     {
         QSqlDatabase database =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
@@ -186,7 +186,7 @@ void measureRecordWrites(Application &app, int count)
     QList<double> writes;
     for (int k = 0; k < count; ++k) {
         const qint64 started = wallClockNanoseconds();
-        app.record().keep(TestSlot::ColorCard, k % 2 == 0);
+        app.record().keep(CardTest::ColorCard, k % 2 == 0);
         writes.append(milliseconds(wallClockNanoseconds() - started));
     }
     printList("record_write_ms", writes);

@@ -1,11 +1,28 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Installs what the build and the tests need from Debian's archive; does nothing when all is there.
+# Installs from Debian's archive what building and playing need; with --tests, also what the
+# tests need. Does nothing when all is there.
+# Usage: install-deps.sh [--tests]
 set -eu
 
-PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libqt6sql6-sqlite libxkbcommon-dev libxcb1-dev
-valgrind xvfb xauth xdotool x11-utils x11-xserver-utils desktop-file-utils appstream imagemagick fonts-dejavu-core fonts-dejavu-extra openbox xfwm4 mutter faketime
-at-spi2-core python3-pyatspi dbus-daemon orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dpkg-dev lintian devscripts sqlite3 weston xwayland qt6-wayland"
+# The compiler, CMake, Ninja, Qt with its SQLite driver, the X11 headers the window placement
+# uses, and the fonts the windows are laid out in.
+PACKAGES="cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libxkbcommon-dev libxcb1-dev
+fonts-dejavu-core fonts-dejavu-extra"
+
+# The checking build (Clang and its sanitizer runtime), valgrind for the benchmarks, the
+# display servers, window managers and X11 tools of the real-window scenarios, the
+# accessibility stack and Orca, and the package's tools.
+TEST_PACKAGES="clang libclang-rt-14-dev valgrind xvfb xauth xdotool x11-utils x11-xserver-utils
+desktop-file-utils appstream imagemagick openbox xfwm4 mutter faketime at-spi2-core
+python3-pyatspi dbus-daemon orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dpkg-dev
+lintian devscripts sqlite3 weston xwayland qt6-wayland"
+
+case "${1:-}" in
+--tests) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
+"") ;;
+*) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 
 missing=""
 for package in $PACKAGES; do

@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     SilentMessageBoxes messageBoxes;
     GuessRecord record(QString::fromLocal8Bit(argv[1]), clock, messageBoxes);
     for (qint64 kept = 1;; ++kept) {
-        record.keep(kept % 3 ? TestSlot::ColorCard : TestSlot::RightCard, kept % 2 == 0);
+        record.keep(kept % 3 ? CardTest::ColorCard : CardTest::RightCard, kept % 2 == 0);
         if (record.state() != GuessRecord::State::Kept)
             return 1;
         std::printf("%lld\n", static_cast<long long>(kept));

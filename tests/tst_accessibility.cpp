@@ -8,7 +8,7 @@
 #include "games/resultwindow.h"
 #include "games/rightcardpanel.h"
 #include "outreach/aboutwindow.h"
-#include "widgets/builders.h"
+#include "widgets/clickablelabel.h"
 #include "widgets/notice.h"
 
 #include <QAbstractButton>
@@ -90,7 +90,7 @@ void TestAccessibility::everyControlHasAName()
     AppFixture f;
     QVERIFY2(unnamedControls(f.app.mainWindow()).isEmpty(),
              qPrintable(unnamedControls(f.app.mainWindow()).join(u", ")));
-    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard}) {
+    for (CardTest test : {CardTest::ColorCard, CardTest::RightCard}) {
         f.app.openTestWindow(test);
         QVERIFY2(unnamedControls(f.app.testWindow()).isEmpty(),
                  qPrintable(unnamedControls(f.app.testWindow()).join(u", ")));
@@ -127,16 +127,16 @@ void TestAccessibility::namesFollowTheCaptions()
 void TestAccessibility::cardPicturesNameTheirCard()
 {
     AppFixture f;
-    f.app.openTestWindow(TestSlot::ColorCard);
+    f.app.openTestWindow(CardTest::ColorCard);
     TestWindow *window = f.app.testWindow();
     QCOMPARE(nameOf(window, "cmdBlackCard"), u"Black card"_s);
     QCOMPARE(nameOf(window, "cmdRedCard"), u"Red card"_s);
     QCOMPARE(nameOf(window, "picDeckOfCards"), u"Crystal ball"_s);
     f.app.back();
 
-    // The highest draw deals the last card of each slot: 5, 11, ..., 47.
+    // The highest draw deals the last card of each place: 5, 11, ..., 47.
     f.fake.random.fallback = JustBelowOne;
-    f.app.openTestWindow(TestSlot::RightCard);
+    f.app.openTestWindow(CardTest::RightCard);
     window = f.app.testWindow();
     QCOMPARE(nameOf(window, "picCard0"), u"5 of clubs, card 1 of 8"_s);
     QCOMPARE(nameOf(window, "picCard7"), u"8 of spades, card 8 of 8"_s);
@@ -146,11 +146,11 @@ void TestAccessibility::cardPicturesNameTheirCard()
 void TestAccessibility::coveredPanelIsOutOfReach()
 {
     AppFixture f;
-    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard, TestSlot::ColorCard}) {
+    for (CardTest test : {CardTest::ColorCard, CardTest::RightCard, CardTest::ColorCard}) {
         f.app.openTestWindow(test);
         TestWindow *window = f.app.testWindow();
         QTRY_VERIFY(window->isVisible());
-        const bool colorTest = test == TestSlot::ColorCard;
+        const bool colorTest = test == CardTest::ColorCard;
         QCOMPARE(window->findChild<QWidget *>(u"cmdBlackCard"_s)->isVisible(), colorTest);
         QCOMPARE(window->findChild<QWidget *>(u"cmdRefresh"_s)->isVisible(), !colorTest);
         f.app.back();
@@ -162,7 +162,7 @@ void TestAccessibility::cardPlacesArePressableButtons()
     WindowFixture<TestWindow> f;
     f.fake.random.fallback = 0.0; // deals 1, 6, ... and then draws place 0
     f.create(TestWindowServices{f.scores, f.fake.random, f.fake.sleeper, f.pages, f.log})
-            ->prepareTest(TestSlot::RightCard);
+            ->prepareTest(CardTest::RightCard);
     f.window->show();
     QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.child("picCard0"));
     QCOMPARE(card->role(), QAccessible::Button);
@@ -180,10 +180,11 @@ void TestAccessibility::cardPlacesArePressableButtons()
         alertName = accessibleName(result);
         clickButton(result, "cmdTry");
     });
+    // Pressed as a button is: the click follows a moment later.
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(verdict.startsWith(u"This is the Right Answer!"_s));
+    QTRY_VERIFY(verdict.startsWith(u"This is the Right Answer!"_s));
     QCOMPARE(alertName, u"Drawn: %1."_s.arg(firstCard));
-    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
+    QCOMPARE(f.scores.score(CardTest::RightCard).attempts, 1);
 }
 
 void TestAccessibility::verdictIsAnAlertNamingTheDrawnCard()
@@ -239,23 +240,23 @@ void TestAccessibility::linkCheckBoxIsALink()
 
 void TestAccessibility::testWindowIsNamedByItsTest_data()
 {
-    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<CardTest>("test");
     QTest::addColumn<QString>("name");
-    QTest::newRow("colour test") << TestSlot::ColorCard
-                                 << u"Pick The Right Color Card - Quorvex v1.65"_s;
+    QTest::newRow("colour test") << CardTest::ColorCard
+                                 << u"Pick The Right Color Card - "_s + ProgramWindowTitle;
     QTest::newRow("eight-card test")
-            << TestSlot::RightCard << u"Pick The Right Card - Quorvex v1.65"_s;
+            << CardTest::RightCard << u"Pick The Right Card - "_s + ProgramWindowTitle;
 }
 
 void TestAccessibility::testWindowIsNamedByItsTest()
 {
-    QFETCH(TestSlot, test);
+    QFETCH(CardTest, test);
     QFETCH(QString, name);
     AppFixture f;
     f.app.openTestWindow(test);
     QCOMPARE(accessibleName(f.app.testWindow()), name);
     // Only screen readers hear it: the title stays the window's own.
-    QCOMPARE(f.app.testWindow()->windowTitle(), u"Quorvex v1.65"_s);
+    QCOMPARE(f.app.testWindow()->windowTitle(), ProgramWindowTitle);
 }
 
 void TestAccessibility::changesInPlaceAreReadOut()
@@ -281,7 +282,7 @@ void TestAccessibility::changesInPlaceAreReadOut()
     score->click();
     QCOMPARE(shownNotice(main)->text(QAccessible::Name), u"Score."_s);
 
-    f.app.openTestWindow(TestSlot::RightCard);
+    f.app.openTestWindow(CardTest::RightCard);
     TestWindow *window = f.app.testWindow();
     QCOMPARE(shownNotice(window), nullptr);
     window->findChild<QPushButton *>(u"cmdRefresh"_s)->click();

@@ -6,7 +6,8 @@
 #include "games/colorcardpanel.h"
 #include "outreach/referralpanel.h"
 #include "settings/reminderdate.h"
-#include "settings/scramble.h"
+#include "settings/settingsstore.h"
+#include "settings/updatereminder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,6 +22,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The name the settings are kept under.
+const QString ApplicationName = u"quorvex"_s;
+
 struct AppFixture
 {
     FakePlatform fake;
@@ -28,7 +32,7 @@ struct AppFixture
 
     Application *start()
     {
-        app = std::make_unique<Application>(fake.platform, u"quorvex"_s, TestSite);
+        app = std::make_unique<Application>(fake.platform, ApplicationName, TestSite);
         app->startUp();
         return app.get();
     }
@@ -53,8 +57,8 @@ struct AppFixture
 
     void storeReminderDate(const QDate &date)
     {
-        fake.settings.entries.insert(u"quorvex/Settings/"_s + scrambleText(u"Duration"_s),
-                                     scrambleText(formatReminderDate(date)));
+        SettingsStore(fake.settings, ApplicationName)
+                .writeSetting(ReminderDateEntry, formatReminderDate(date));
     }
 };
 
@@ -111,7 +115,7 @@ void TestApplication::secondCopyShowsOnlyTheNotice()
     AppFixture f;
     f.fake.instanceGuard.otherCopy = true;
     f.storeReminderDate(f.fake.clock.date.addDays(-40));
-    f.app = std::make_unique<Application>(f.fake.platform, u"quorvex"_s, u"https://x.example"_s);
+    f.app = std::make_unique<Application>(f.fake.platform, ApplicationName, u"https://x.example"_s);
     QVERIFY(!f.app->startUp());
     QVERIFY(f.app->hasEnded());
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
@@ -132,7 +136,7 @@ void TestApplication::reminderAskedOnceBeforeMainWindow()
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     QCOMPARE(f.fake.messageBoxes.shown.first().buttons, MessageButtons::YesNo);
     // Back creates the main window again; its check finds today's date.
-    f.app->openTestWindow(TestSlot::ColorCard);
+    f.app->openTestWindow(CardTest::ColorCard);
     f.app->back();
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
 }
@@ -156,7 +160,7 @@ void TestApplication::closeRoadsShowExitWindow()
     AppFixture f;
     Application *app = f.start();
     if (fromTestWindow)
-        app->openTestWindow(TestSlot::ColorCard);
+        app->openTestWindow(CardTest::ColorCard);
     QWidget *window =
             fromTestWindow ? static_cast<QWidget *>(app->testWindow()) : app->mainWindow();
     if (road == u"cmdExit")
@@ -212,15 +216,15 @@ void TestApplication::scoresSurviveBack()
 {
     AppFixture f;
     Application *app = f.start();
-    app->openTestWindow(TestSlot::ColorCard);
+    app->openTestWindow(CardTest::ColorCard);
     f.fake.random.script = {0.0};
     onNextModal([](QWidget *result) { clickButton(result, "cmdTry"); });
     app->testWindow()->findChild<QPushButton *>("cmdBlackCard")->click();
     // The guess is in the record too.
-    QCOMPARE(app->record().tally(TestSlot::ColorCard).tries, 1);
+    QCOMPARE(app->record().tally(CardTest::ColorCard).tries, 1);
     app->back();
     QPointer<MainWindow> passedThrough = app->mainWindow();
-    app->openTestWindow(TestSlot::ColorCard);
+    app->openTestWindow(CardTest::ColorCard);
     // The main window closed on the way, before its turn to show, never shows.
     QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
     QTRY_VERIFY(!passedThrough);
@@ -247,7 +251,7 @@ void TestApplication::recordOpensFromTheFileMenus()
     });
     app->mainWindow()->findChild<QAction *>("mnuRecord")->trigger();
     QCOMPARE(opened, u"frmRecord"_s);
-    app->openTestWindow(TestSlot::RightCard);
+    app->openTestWindow(CardTest::RightCard);
     QTRY_VERIFY(app->testWindow()->isVisible());
     opened.clear();
     onNextModal([&opened](QWidget *record) {
@@ -308,8 +312,7 @@ void TestApplication::exitWindowLinks()
     QVERIFY(exitWindow);
     QCOMPARE(exitWindow->size(), QSize(741, 315));
     QCOMPARE(exitWindow->findChild<QLabel *>("Label2")->text(), forumText(0));
-    QCOMPARE(exitWindow->findChild<QLabel *>("lblExitPromoCaption")->text(), u"Quorvex v1.65"_s);
-    QCOMPARE(drawForumText(JustBelowOne), 3);
+    QCOMPARE(exitWindow->findChild<QLabel *>("lblExitPromoCaption")->text(), ProgramWindowTitle);
     QVERIFY(!forumText(1).endsWith(u'.'));
 
     auto *check1 = exitWindow->findChild<QCheckBox *>("Check1");

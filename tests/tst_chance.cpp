@@ -74,72 +74,72 @@ void TestChance::tailMatchesExactSums()
 
 void TestChance::sentences_data()
 {
-    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<CardTest>("test");
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("tries");
     QTest::addColumn<QString>("sentence");
     // Expected figures are exact rational sums, rounded to three significant digits.
     QTest::newRow("29/128")
-            << TestSlot::ColorCard << 5 << 7
+            << CardTest::ColorCard << 5 << 7
             << u"Pick The Right Color Card: 5 right in 7. Chance alone gives 3.5 on "
                "average; 5 or more happens by luck 22.7 % of the time."_s;
     QTest::newRow("no right guess is certain")
-            << TestSlot::RightCard << 0 << 3
+            << CardTest::RightCard << 0 << 3
             << u"Pick The Right Card: 0 right in 3. Chance alone gives 0.375 on average; 0 or more "
                "happens by luck 100 % of the time."_s;
     QTest::newRow("1/512 keeps three digits")
-            << TestSlot::RightCard << 3 << 3
+            << CardTest::RightCard << 3 << 3
             << u"Pick The Right Card: 3 right in 3. Chance alone gives 0.375 on average; 3 or more "
                "happens by luck 0.195 % of the time."_s;
     QTest::newRow("1/1024 is below 1 in 1,000")
-            << TestSlot::ColorCard << 10 << 10
+            << CardTest::ColorCard << 10 << 10
             << u"Pick The Right Color Card: 10 right in 10. Chance alone gives 5 on average; 10 or "
                "more happens by luck fewer than 1 in 1,000 times."_s;
     QTest::newRow("1/2^20 is below 1 in a million")
-            << TestSlot::ColorCard << 20 << 20
+            << CardTest::ColorCard << 20 << 20
             << u"Pick The Right Color Card: 20 right in 20. Chance alone gives 10 on average; 20 "
                "or more happens by luck fewer than 1 in 1,000,000 times."_s;
     QTest::newRow("1 - 1/512 rounds to 99.8")
-            << TestSlot::ColorCard << 1 << 9
+            << CardTest::ColorCard << 1 << 9
             << u"Pick The Right Color Card: 1 right in 9. Chance alone gives 4.5 on average; 1 or "
                "more happens by luck 99.8 % of the time."_s;
     QTest::newRow("1 - 1/1024 is not certain")
-            << TestSlot::ColorCard << 1 << 10
+            << CardTest::ColorCard << 1 << 10
             << u"Pick The Right Color Card: 1 right in 10. Chance alone gives 5 on average; 1 or "
                "more happens by luck more than 99.9 % of the time."_s;
     QTest::newRow("half of an odd run")
-            << TestSlot::ColorCard << 16384 << MostAttempts
+            << CardTest::ColorCard << 16384 << MostAttempts
             << u"Pick The Right Color Card: 16,384 right in 32,767. Chance alone gives 16,383.5 on "
                "average; 16,384 or more happens by luck 50.0 % of the time."_s;
     QTest::newRow("one deviation up, 0.16001796")
-            << TestSlot::ColorCard << 16474 << MostAttempts
+            << CardTest::ColorCard << 16474 << MostAttempts
             << u"Pick The Right Color Card: 16,474 right in 32,767. Chance alone gives 16,383.5 on "
                "average; 16,474 or more happens by luck 16.0 % of the time."_s;
     QTest::newRow("two deviations up, 0.02216901")
-            << TestSlot::ColorCard << 16566 << MostAttempts
+            << CardTest::ColorCard << 16566 << MostAttempts
             << u"Pick The Right Color Card: 16,566 right in 32,767. Chance alone gives 16,383.5 on "
                "average; 16,566 or more happens by luck 2.22 % of the time."_s;
     QTest::newRow("cards, 0.04209736")
-            << TestSlot::RightCard << 4200 << MostAttempts
+            << CardTest::RightCard << 4200 << MostAttempts
             << u"Pick The Right Card: 4,200 right in 32,767. Chance alone gives 4,095.875 on "
                "average; 4,200 or more happens by luck 4.21 % of the time."_s;
     QTest::newRow("every color right, 2^-32767")
-            << TestSlot::ColorCard << MostAttempts << MostAttempts
+            << CardTest::ColorCard << MostAttempts << MostAttempts
             << u"Pick The Right Color Card: 32,767 right in 32,767. Chance alone gives 16,383.5 "
                "on average; 32,767 or more happens by luck fewer than 1 in 10^9863 times."_s;
     QTest::newRow("every card right, 8^-32767")
-            << TestSlot::RightCard << MostAttempts << MostAttempts
+            << CardTest::RightCard << MostAttempts << MostAttempts
             << u"Pick The Right Card: 32,767 right in 32,767. Chance alone gives 4,095.875 on "
                "average; 32,767 or more happens by luck fewer than 1 in 10^29591 times."_s;
     QTest::newRow("one right in the longest run")
-            << TestSlot::ColorCard << 1 << MostAttempts
+            << CardTest::ColorCard << 1 << MostAttempts
             << u"Pick The Right Color Card: 1 right in 32,767. Chance alone gives 16,383.5 on "
                "average; 1 or more happens by luck more than 99.9 % of the time."_s;
 }
 
 void TestChance::sentences()
 {
-    QFETCH(TestSlot, test);
+    QFETCH(CardTest, test);
     QFETCH(int, right);
     QFETCH(int, tries);
     QFETCH(QString, sentence);
@@ -150,7 +150,7 @@ void TestChance::longestRunsStayInRange()
 {
     // No step may overflow, underflow to a wrong 0 or 1, or turn into NaN: the chance falls
     // with every further right guess and stays a real probability.
-    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard}) {
+    for (CardTest test : {CardTest::ColorCard, CardTest::RightCard}) {
         double previous = 0.0;
         for (int right = 1; right <= MostAttempts; ++right) {
             const double log10Chance =
@@ -167,11 +167,11 @@ void TestChance::noteListsPlayedTestsOnly()
 {
     ScoreBoard board;
     QCOMPARE(chanceNote(board), QString());
-    board.recordGuess(TestSlot::RightCard, true);
+    board.recordGuess(CardTest::RightCard, true);
     QCOMPARE(chanceNote(board),
              u"Pick The Right Card: 1 right in 1. Chance alone gives 0.125 on average; 1 or more "
              "happens by luck 12.5 % of the time."_s);
-    board.recordGuess(TestSlot::ColorCard, false);
+    board.recordGuess(CardTest::ColorCard, false);
     const QStringList lines = chanceNote(board).split(u'\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith(u"Pick The Right Color Card: 0 right in 1."_s));

@@ -18,9 +18,6 @@ private slots:
     void pageAddresses();
     void openingTwiceOpensTwice();
 
-    void coBrandDraw_data();
-    void coBrandDraw();
-
     void trimSpacesOnly();
     void referralChecks_data();
     void referralChecks();
@@ -61,26 +58,6 @@ void TestLinks::openingTwiceOpensTwice()
     pages.open(PageKey::Donate);
     pages.open(PageKey::Donate);
     QCOMPARE(browser.opened.size(), 2);
-}
-
-void TestLinks::coBrandDraw_data()
-{
-    QTest::addColumn<double>("r");
-    QTest::addColumn<int>("draw");
-    QTest::newRow("r = 0 gives 1") << 0.0 << 1;
-    QTest::newRow("just below 1/12 gives 1") << 0.083 << 1;
-    QTest::newRow("half rounds to even 2") << 0.25 << 2; // 2.5
-    QTest::newRow("half rounds to even 4") << 0.5 << 4; // 4.0 exactly
-    QTest::newRow("3.5 rounds to 4") << 2.5 / 6 << 4;
-    QTest::newRow("just above 11/12 gives 7") << 0.92 << 7;
-    QTest::newRow("r just below 1 gives 7") << 0.9999 << 7;
-}
-
-void TestLinks::coBrandDraw()
-{
-    QFETCH(double, r);
-    QFETCH(int, draw);
-    QCOMPARE(::coBrandDraw(r), draw);
 }
 
 void TestLinks::trimSpacesOnly()
@@ -165,9 +142,13 @@ void TestLinks::referralAddressKeepsEveryParameter()
              (QStringList{u"page"_s, u"taf1"_s, u"taf2"_s, u"taf3"_s, u"taf4"_s, u"taf5"_s,
                           u"taf6"_s}));
     QCOMPARE(query.queryItemValue(u"page"_s), u"vorx-refer-a-friend"_s);
-    QCOMPARE(query.queryItemValue(u"taf1"_s, QUrl::FullyDecoded), entries.name);
-    QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), entries.message);
-    QCOMPARE(query.queryItemValue(u"taf6"_s, QUrl::FullyDecoded), pages.productHomeAddress());
+    const std::pair<QString, QString> expected[] = {
+            {u"taf1"_s, entries.name},        {u"taf2"_s, entries.email},
+            {u"taf3"_s, entries.message},     {u"taf4"_s, entries.friendName},
+            {u"taf5"_s, entries.friendEmail}, {u"taf6"_s, pages.productHomeAddress()},
+    };
+    for (const auto &[name, value] : expected)
+        QCOMPARE(query.queryItemValue(name, QUrl::FullyDecoded), value);
     // A "+" must not read as a space on the site.
     QVERIFY(address.toEncoded().contains("%2B"));
 }

@@ -11,8 +11,11 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,7 +66,7 @@ void TestMainWindow::layout()
 {
     MainFixture f;
     MainWindow *window = f.open();
-    QCOMPARE(window->windowTitle(), u"Quorvex v1.65"_s);
+    QCOMPARE(window->windowTitle(), ProgramWindowTitle);
     QCOMPARE(window->clientArea()->size(), QSize(608, 437));
     QCOMPARE(f.child("fraMain")->geometry(), QRect(8, 56, 593, 329));
     QCOMPARE(f.child("cmdScore")->geometry(), QRect(24, 252, 545, 41));
@@ -139,8 +142,8 @@ void TestMainWindow::hoverText()
 void TestMainWindow::scoreToggle()
 {
     MainFixture f;
-    f.scores.recordGuess(TestSlot::ColorCard, true);
-    f.scores.recordGuess(TestSlot::RightCard, false);
+    f.scores.recordGuess(CardTest::ColorCard, true);
+    f.scores.recordGuess(CardTest::RightCard, false);
     f.open();
     auto *cmdScore = f.child<QPushButton>("cmdScore");
     cmdScore->click();
@@ -153,6 +156,8 @@ void TestMainWindow::scoreToggle()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0].trimmed(), u"Pick The Right Color Card :-  1 Correct Out Of 1 Attempts"_s);
     QCOMPARE(lines[2].trimmed(), u"Pick The Right Card :-  0 Correct Out Of 1 Attempts"_s);
+    for (QTextBlock line = txtScore->document()->begin(); line.isValid(); line = line.next())
+        QCOMPARE(line.blockFormat().alignment(), Qt::AlignHCenter);
     // What luck alone gives stands beside the score, for the eye and for a screen reader.
     const QString chance =
             u"Pick The Right Color Card: 1 right in 1. Chance alone gives 0.5 on average; 1 or "
@@ -166,9 +171,10 @@ void TestMainWindow::scoreToggle()
     cmdScore->click();
     QCOMPARE(cmdScore->text(), u"Score"_s);
     QVERIFY(f.child("cmdPickCards")->isVisible());
-    f.scores.recordGuess(TestSlot::ColorCard, true);
+    f.scores.recordGuess(CardTest::ColorCard, true);
     cmdScore->click();
     QVERIFY(txtScore->toPlainText().startsWith(u"Pick The Right Color Card :-  2 Correct"_s));
+    QCOMPARE(txtScore->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
     QVERIFY(txtScore->accessibleDescription().startsWith(
             u"Pick The Right Color Card: 2 right in 2."_s));
 }
@@ -204,14 +210,14 @@ void TestMainWindow::enterStartsColorTest()
     MainFixture f;
     MainWindow *window = f.open();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QList<TestSlot> requested;
+    QList<CardTest> requested;
     connect(window, &MainWindow::testRequested, this,
-            [&requested](TestSlot slot) { requested.append(slot); });
+            [&requested](CardTest test) { requested.append(test); });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(requested, (QList<TestSlot>{TestSlot::ColorCard, TestSlot::ColorCard}));
+    QCOMPARE(requested, (QList<CardTest>{CardTest::ColorCard, CardTest::ColorCard}));
     f.child<QPushButton>("cmdRightCard")->click();
-    QCOMPARE(requested.last(), TestSlot::RightCard);
+    QCOMPARE(requested.last(), CardTest::RightCard);
 }
 
 void TestMainWindow::links_data()
@@ -278,26 +284,38 @@ void TestMainWindow::aboutWindowIsModalAndFresh()
     MainFixture f;
     MainWindow *window = f.open();
     QAction *about = window->findChild<QAction *>("mnuAbout");
+    struct Seen
+    {
+        QString name;
+        QString title;
+        QSize size;
+        QString description;
+        QString homePage;
+        bool upAfterLink = false;
+    };
     for (int opening = 0; opening < 2; ++opening) {
-        bool checked = false;
+        std::optional<Seen> seen;
+        // Only reads and closes, so that a wrong value fails below instead of leaving the
+        // window up.
         onNextModal([&](QWidget *modal) {
-            QCOMPARE(modal->objectName(), u"frmAbout"_s);
-            QCOMPARE(modal->windowTitle(), u"Quorvex v1.65"_s);
-            QCOMPARE(modal->size(), QSize(404, 268));
-            QVERIFY(modal->findChild<QLabel *>("Label1")->text().contains(
-                    u"an interesting & intuitive psychic test"_s));
-            QCOMPARE(modal->findChild<QLabel *>("lblHomePage")->text(),
-                     u"Click here to visit https://site.example"_s);
+            seen = Seen{modal->objectName(), modal->windowTitle(), modal->size(),
+                        modal->findChild<QLabel *>("Label1")->text(),
+                        modal->findChild<QLabel *>("lblHomePage")->text()};
             // Following a link leaves it open.
             QTest::mouseClick(modal->findChild<QLabel *>("lblCoBrand"), Qt::LeftButton, {},
                               QPoint(5, 5));
-            QCOMPARE(QApplication::activeModalWidget(), modal);
+            seen->upAfterLink = QApplication::activeModalWidget() == modal;
             QTest::keyClick(modal, opening == 0 ? Qt::Key_Escape : Qt::Key_Return);
-            checked = true;
         });
         about->trigger();
-        QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(seen);
+        QCOMPARE(seen->name, u"frmAbout"_s);
+        QCOMPARE(seen->title, ProgramWindowTitle);
+        QCOMPARE(seen->size, QSize(404, 268));
+        QVERIFY(seen->description.contains(u"an interesting & intuitive psychic test"_s));
+        QCOMPARE(seen->homePage, u"Click here to visit https://site.example"_s);
+        QVERIFY(seen->upAfterLink);
     }
     QCOMPARE(f.fake.browser.openedAddresses().size(), 2);
     QVERIFY(f.fake.browser.openedAddresses().first().endsWith(u"=fully-branded"_s));

@@ -88,16 +88,16 @@ void TestRecord::keptAcrossRuns()
     {
         auto record = f.open();
         for (bool right : {true, false, true})
-            record->keep(TestSlot::ColorCard, right);
-        record->keep(TestSlot::RightCard, true);
+            record->keep(CardTest::ColorCard, right);
+        record->keep(CardTest::RightCard, true);
     }
     f.clock.date = f.clock.date.addDays(1);
     auto record = f.open();
-    record->keep(TestSlot::RightCard, false);
-    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 3);
-    QCOMPARE(record->tally(TestSlot::ColorCard).right, 2);
-    QCOMPARE(record->tally(TestSlot::RightCard).tries, 2);
-    QCOMPARE(record->tally(TestSlot::RightCard).right, 1);
+    record->keep(CardTest::RightCard, false);
+    QCOMPARE(record->tally(CardTest::ColorCard).tries, 3);
+    QCOMPARE(record->tally(CardTest::ColorCard).right, 2);
+    QCOMPARE(record->tally(CardTest::RightCard).tries, 2);
+    QCOMPARE(record->tally(CardTest::RightCard).right, 1);
     QCOMPARE(record->state(), GuessRecord::State::Kept);
     QVERIFY(f.messageBoxes.shown.isEmpty());
     // Each guess carries its time and its run's start.
@@ -112,7 +112,7 @@ void TestRecord::openedOnlyWhenNeeded()
     auto record = f.open();
     QCOMPARE(record->state(), GuessRecord::State::Unopened);
     QVERIFY(QDir(f.folder.path()).isEmpty());
-    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 0);
+    QCOMPARE(record->tally(CardTest::ColorCard).tries, 0);
     QCOMPARE(record->state(), GuessRecord::State::Kept);
     QVERIFY(QFile::exists(f.file()));
 }
@@ -124,9 +124,9 @@ void TestRecord::pathThinsToItsStretches()
     // Ten colour guesses: right, right, wrong, then alternating.
     const QList<bool> guesses{true, true, false, true, false, true, false, true, false, true};
     for (bool right : guesses)
-        record->keep(TestSlot::ColorCard, right);
+        record->keep(CardTest::ColorCard, right);
     // Four stretches of 10 guesses: guesses 1-3, 4-5, 6-8, 9-10.
-    const QList<Tally> four = record->path(TestSlot::ColorCard, 4);
+    const QList<Tally> four = record->path(CardTest::ColorCard, 4);
     QCOMPARE(four.size(), 4);
     const QList<std::pair<qint64, qint64>> expected{{3, 2}, {5, 3}, {8, 5}, {10, 6}};
     for (int i = 0; i < 4; ++i) {
@@ -134,19 +134,19 @@ void TestRecord::pathThinsToItsStretches()
         QCOMPARE(four[i].right, expected[i].second);
     }
     // More room than guesses: every guess is a point.
-    const QList<Tally> all = record->path(TestSlot::ColorCard, 500);
+    const QList<Tally> all = record->path(CardTest::ColorCard, 500);
     QCOMPARE(all.size(), 10);
     QCOMPARE(all.first().right, 1);
     QCOMPARE(all.last().right, 6);
-    QVERIFY(record->path(TestSlot::RightCard, 500).isEmpty());
+    QVERIFY(record->path(CardTest::RightCard, 500).isEmpty());
 }
 
 void TestRecord::savesAndClears()
 {
     RecordFixture f;
     auto record = f.open();
-    record->keep(TestSlot::ColorCard, true);
-    record->keep(TestSlot::RightCard, false);
+    record->keep(CardTest::ColorCard, true);
+    record->keep(CardTest::RightCard, false);
     const QString csv = f.folder.filePath(u"mine.csv"_s);
     QVERIFY(record->saveCsv(csv));
     QFile file(csv);
@@ -157,9 +157,9 @@ void TestRecord::savesAndClears()
              "2026-12-13T12:00:00.000Z,Pick The Right Card,no,2026-12-13T12:00:00.000Z\n");
     QVERIFY(!record->saveCsv(f.folder.filePath(u"no/such/folder/mine.csv"_s)));
     QVERIFY(record->clear());
-    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 0);
-    record->keep(TestSlot::ColorCard, true);
-    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 1);
+    QCOMPARE(record->tally(CardTest::ColorCard).tries, 0);
+    record->keep(CardTest::ColorCard, true);
+    QCOMPARE(record->tally(CardTest::ColorCard).tries, 1);
 }
 
 void TestRecord::killedWriterLeavesItWhole()
@@ -207,7 +207,7 @@ void TestRecord::unreadableFileIsMovedAside()
         {
             auto record = f.open();
             for (int guess = 0; guess < 500; ++guess)
-                record->keep(TestSlot::ColorCard, guess % 2 == 0);
+                record->keep(CardTest::ColorCard, guess % 2 == 0);
         }
         // The table's and the index's first pages, behind a whole header.
         QFile file(f.file());
@@ -221,9 +221,9 @@ void TestRecord::unreadableFileIsMovedAside()
     }
     const QByteArray before = digest(f.file());
     auto record = f.open();
-    record->keep(TestSlot::ColorCard, true);
-    record->keep(TestSlot::ColorCard, true);
-    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 2);
+    record->keep(CardTest::ColorCard, true);
+    record->keep(CardTest::ColorCard, true);
+    QCOMPARE(record->tally(CardTest::ColorCard).tries, 2);
     QCOMPARE(record->state(), GuessRecord::State::Kept);
     QCOMPARE(f.messageBoxes.shown.size(), 1);
     const QString aside = f.folder.filePath(u"record-unreadable-20261213-120000.sqlite"_s);
@@ -240,9 +240,9 @@ void TestRecord::unwritableFolderLeavesTheGame()
     blocker.close();
     GuessRecord record(f.folder.filePath(u"blocked/Quorvex"_s), f.clock, f.messageBoxes);
     for (int guess = 0; guess < 3; ++guess)
-        record.keep(TestSlot::RightCard, true);
+        record.keep(CardTest::RightCard, true);
     QCOMPARE(record.state(), GuessRecord::State::NotKept);
-    QCOMPARE(record.tally(TestSlot::RightCard).tries, 0);
+    QCOMPARE(record.tally(CardTest::RightCard).tries, 0);
     QCOMPARE(f.messageBoxes.shown.size(), 1);
     QCOMPARE(f.messageBoxes.shown.first().icon, MessageIcon::Error);
     QVERIFY(f.messageBoxes.shown.first().text.contains(u"cannot be kept"_s));
@@ -253,15 +253,15 @@ void TestRecord::newerSchemaIsOnlyRead()
     RecordFixture f;
     {
         auto record = f.open();
-        record->keep(TestSlot::ColorCard, true);
+        record->keep(CardTest::ColorCard, true);
     }
     query(f.file(), {u"PRAGMA user_version = 2"_s, u"PRAGMA wal_checkpoint(TRUNCATE)"_s});
     const QByteArray before = digest(f.file());
     auto record = f.open();
-    record->keep(TestSlot::ColorCard, false);
-    record->keep(TestSlot::ColorCard, false);
+    record->keep(CardTest::ColorCard, false);
+    record->keep(CardTest::ColorCard, false);
     QCOMPARE(record->state(), GuessRecord::State::ReadOnly);
-    QCOMPARE(record->tally(TestSlot::ColorCard).tries, 1);
+    QCOMPARE(record->tally(CardTest::ColorCard).tries, 1);
     QVERIFY(!record->clear());
     QCOMPARE(f.messageBoxes.shown.size(), 1);
     QVERIFY(f.messageBoxes.shown.first().text.contains(u"newer version"_s));
@@ -311,7 +311,7 @@ void TestRecord::recordWindowShowsTheFigures()
     FakePlatform fake;
     GuessRecord record(fake.dataFolder.path(), fake.clock, fake.messageBoxes);
     for (int guess = 0; guess < 8; ++guess)
-        record.keep(TestSlot::RightCard, guess < 3);
+        record.keep(CardTest::RightCard, guess < 3);
     RecordWindow window(record, fake.messageBoxes, fake.files, nullptr);
     auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
     auto *card = window.findChild<QLabel *>(u"lblCardRecord"_s);
@@ -336,10 +336,10 @@ void TestRecord::recordWindowShowsTheFigures()
     auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
     fake.messageBoxes.answers = {MessageAnswer::No, MessageAnswer::Yes};
     clear->click();
-    QCOMPARE(record.tally(TestSlot::RightCard).tries, 8);
+    QCOMPARE(record.tally(CardTest::RightCard).tries, 8);
     clear->click();
     QCOMPARE(fake.messageBoxes.shown.last().buttons, MessageButtons::YesNo);
-    QCOMPARE(record.tally(TestSlot::RightCard).tries, 0);
+    QCOMPARE(record.tally(CardTest::RightCard).tries, 0);
     QCOMPARE(card->text(), u"Pick The Right Card: no guesses yet."_s);
 }
 

@@ -24,6 +24,10 @@ private slots:
     void chooseCardPlace();
 
     void welcomeLineColorComponent();
+    void coBrandDraw_data();
+    void coBrandDraw();
+    void forumTextDraw_data();
+    void forumTextDraw();
 
     void realSourceStaysBelowOne();
 };
@@ -47,20 +51,20 @@ void TestRules::colorDraw()
 
 void TestRules::colorVerdict_data()
 {
-    QTest::addColumn<CardColour>("guess");
+    QTest::addColumn<CardColor>("guess");
     QTest::addColumn<int>("card");
     QTest::addColumn<bool>("right");
-    QTest::newRow("26 black is right") << CardColour::Black << 26 << true;
-    QTest::newRow("27 black is wrong") << CardColour::Black << 27 << false;
-    QTest::newRow("27 red is right") << CardColour::Red << 27 << true;
-    QTest::newRow("26 red is wrong") << CardColour::Red << 26 << false;
-    QTest::newRow("1 black is right") << CardColour::Black << 1 << true;
-    QTest::newRow("52 red is right") << CardColour::Red << 52 << true;
+    QTest::newRow("26 black is right") << CardColor::Black << 26 << true;
+    QTest::newRow("27 black is wrong") << CardColor::Black << 27 << false;
+    QTest::newRow("27 red is right") << CardColor::Red << 27 << true;
+    QTest::newRow("26 red is wrong") << CardColor::Red << 26 << false;
+    QTest::newRow("1 black is right") << CardColor::Black << 1 << true;
+    QTest::newRow("52 red is right") << CardColor::Red << 52 << true;
 }
 
 void TestRules::colorVerdict()
 {
-    QFETCH(CardColour, guess);
+    QFETCH(CardColor, guess);
     QFETCH(int, card);
     QFETCH(bool, right);
     QCOMPARE(isRightColor(guess, card), right);
@@ -75,7 +79,7 @@ void TestRules::dealStaysInSlotRanges()
         const DealtCards cards = dealCards(random);
         QCOMPARE(QSet<qint16>(cards.begin(), cards.end()).size(), CardPlaces);
         for (int k = 0; k < CardPlaces; ++k) {
-            QVERIFY(cards[k] >= SlotLow[k] && cards[k] <= SlotHigh[k]);
+            QVERIFY(cards[k] >= LowestCardAt[k] && cards[k] <= HighestCardAt[k]);
             seen.insert(cards[k]);
         }
     }
@@ -114,6 +118,43 @@ void TestRules::welcomeLineColorComponent()
 {
     QCOMPARE(drawColorComponent(0.0), 1);
     QCOMPARE(drawColorComponent(JustBelowOne), 255);
+}
+
+void TestRules::coBrandDraw_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("draw");
+    QTest::newRow("r = 0 gives 1") << 0.0 << 1;
+    QTest::newRow("just below 1/12 gives 1") << 0.083 << 1;
+    QTest::newRow("half rounds to even 2") << 0.25 << 2; // 2.5
+    QTest::newRow("half rounds to even 4") << 0.5 << 4; // 4.0 exactly
+    QTest::newRow("3.5 rounds to 4") << 2.5 / 6 << 4;
+    QTest::newRow("just above 11/12 gives 7") << 0.92 << 7;
+    QTest::newRow("r just below 1 gives 7") << 0.9999 << 7;
+}
+
+void TestRules::coBrandDraw()
+{
+    QFETCH(double, r);
+    QFETCH(int, draw);
+    QCOMPARE(drawCoBrand(r), draw);
+}
+
+void TestRules::forumTextDraw_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("text");
+    QTest::newRow("r = 0 gives the first") << 0.0 << 0;
+    QTest::newRow("just below 1/4 gives the first") << 0.2499 << 0;
+    QTest::newRow("r = 1/4 gives the second") << 0.25 << 1;
+    QTest::newRow("r just below 1 gives the last") << JustBelowOne << 3;
+}
+
+void TestRules::forumTextDraw()
+{
+    QFETCH(double, r);
+    QFETCH(int, text);
+    QCOMPARE(drawForumText(r), text);
 }
 
 void TestRules::realSourceStaysBelowOne()

@@ -35,20 +35,20 @@ void TestScoreBoard::recordGuess()
     QFETCH(int, correctAfter);
     QFETCH(int, attemptsAfter);
     ScoreBoard board({}, {qint16(correctBefore), qint16(attemptsBefore)});
-    board.recordGuess(TestSlot::RightCard, right);
-    QCOMPARE(board.score(TestSlot::RightCard).correct, correctAfter);
-    QCOMPARE(board.score(TestSlot::RightCard).attempts, attemptsAfter);
+    board.recordGuess(CardTest::RightCard, right);
+    QCOMPARE(board.score(CardTest::RightCard).correct, correctAfter);
+    QCOMPARE(board.score(CardTest::RightCard).attempts, attemptsAfter);
 }
 
 void TestScoreBoard::slotsAreSeparate()
 {
     ScoreBoard board;
-    board.recordGuess(TestSlot::ColorCard, true);
-    board.recordGuess(TestSlot::ColorCard, false);
-    board.recordGuess(TestSlot::ColorCard, false);
-    QCOMPARE(board.score(TestSlot::ColorCard).correct, 1);
-    QCOMPARE(board.score(TestSlot::ColorCard).attempts, 3);
-    QCOMPARE(board.score(TestSlot::RightCard).attempts, 0);
+    board.recordGuess(CardTest::ColorCard, true);
+    board.recordGuess(CardTest::ColorCard, false);
+    board.recordGuess(CardTest::ColorCard, false);
+    QCOMPARE(board.score(CardTest::ColorCard).correct, 1);
+    QCOMPARE(board.score(CardTest::ColorCard).attempts, 3);
+    QCOMPARE(board.score(CardTest::RightCard).attempts, 0);
 }
 
 void TestScoreBoard::summaryText()

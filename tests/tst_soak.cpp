@@ -89,7 +89,7 @@ struct SessionFixture
     void roundTrips(int count)
     {
         for (int k = 0; k < count; ++k) {
-            app.openTestWindow(k % 2 ? TestSlot::RightCard : TestSlot::ColorCard);
+            app.openTestWindow(k % 2 ? CardTest::RightCard : CardTest::ColorCard);
             app.back();
             // As the event loop would between two clicks: closed windows go now.
             QCoreApplication::processEvents();
@@ -119,13 +119,13 @@ private slots:
 void TestSoak::tenThousandGuesses()
 {
     SessionFixture f;
-    f.app.openTestWindow(TestSlot::ColorCard);
+    f.app.openTestWindow(CardTest::ColorCard);
     // Warm-up: caches, the first result window, the picture decoders.
     f.guesses(500);
     const int windows = topLevelWindowCount();
     const qint64 before = residentBytes();
     f.guesses(10000);
-    QCOMPARE(f.app.scoreBoard().score(TestSlot::ColorCard).attempts, 10500);
+    QCOMPARE(f.app.scoreBoard().score(CardTest::ColorCard).attempts, 10500);
     QCOMPARE(topLevelWindowCount(), windows);
     verifyGrowth(before, residentBytes());
 }

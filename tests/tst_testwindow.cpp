@@ -7,6 +7,7 @@
 #include "games/rightcardpanel.h"
 #include "games/testwindow.h"
 #include "outreach/webpages.h"
+#include "widgets/picturebutton.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -22,6 +23,13 @@ const QString RightMessage = u"This is the Right Answer! Now take a deep breath,
 const QString WrongMessage = u"Incorrect: Don't lose hope! Relax, take a deep breath, keep a calm "
                              u"mind and guess again."_s;
 
+// The same pixels at the same density: the card a picture shows.
+bool showsPicture(const QPixmap &shown, const QPixmap &expected)
+{
+    return shown.devicePixelRatio() == expected.devicePixelRatio() &&
+            shown.toImage() == expected.toImage();
+}
+
 struct Verdict
 {
     QString message;
@@ -34,7 +42,7 @@ struct TestFixture : WindowFixture<TestWindow>
 {
     explicit TestFixture(ScoreBoard start = {}) { scores = start; }
 
-    TestWindow *open(TestSlot test)
+    TestWindow *open(CardTest test)
     {
         create(TestWindowServices{scores, fake.random, fake.sleeper, pages, log})
                 ->prepareTest(test);
@@ -81,6 +89,7 @@ private slots:
     void resultWindowLooks();
     void onlyTryAgainEndsTheVerdict();
     void closeRequestDuringAGuessIsDropped();
+    void inputDuringThePauseIsThrownAway();
     void screenReaderPressesDuringAGuessAreDropped();
     void rightCardGuess_data();
     void rightCardGuess();
@@ -106,9 +115,9 @@ void TestTestWindow::cleanup()
 void TestTestWindow::layout()
 {
     TestFixture f;
-    TestWindow *window = f.open(TestSlot::ColorCard);
+    TestWindow *window = f.open(CardTest::ColorCard);
     QCOMPARE(window->clientArea()->size(), QSize(617, 497));
-    QCOMPARE(window->windowTitle(), u"Quorvex v1.65"_s);
+    QCOMPARE(window->windowTitle(), ProgramWindowTitle);
     QCOMPARE(f.child("picMessage")->geometry(), QRect(112, 266, 353, 61));
     QVERIFY(!f.child("picMessage")->isVisible());
     QVERIFY(!f.child("lblScore")->isVisible());
@@ -127,14 +136,13 @@ void TestTestWindow::colorGuess_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<double>("r");
     QTest::addColumn<bool>("right");
-    QTest::addColumn<QSize>("cardSize");
-    QTest::newRow("black, 26 is right") << u"cmdBlackCard"_s << 25.5 / 52 << true << QSize(75, 112);
-    QTest::newRow("black, 27 is wrong")
-            << u"cmdBlackCard"_s << 26.0 / 52 << false << QSize(75, 118);
-    QTest::newRow("red, 27 is right") << u"cmdRedCard"_s << 26.0 / 52 << true << QSize(75, 118);
-    QTest::newRow("red, 26 is wrong") << u"cmdRedCard"_s << 25.5 / 52 << false << QSize(75, 112);
-    QTest::newRow("black, 1 is right") << u"cmdBlackCard"_s << 0.0 << true << QSize(75, 119);
-    QTest::newRow("red, 52 is right") << u"cmdRedCard"_s << JustBelowOne << true << QSize(75, 120);
+    QTest::addColumn<int>("drawn");
+    QTest::newRow("black, 26 is right") << u"cmdBlackCard"_s << 25.5 / 52 << true << 26;
+    QTest::newRow("black, 27 is wrong") << u"cmdBlackCard"_s << 26.0 / 52 << false << 27;
+    QTest::newRow("red, 27 is right") << u"cmdRedCard"_s << 26.0 / 52 << true << 27;
+    QTest::newRow("red, 26 is wrong") << u"cmdRedCard"_s << 25.5 / 52 << false << 26;
+    QTest::newRow("black, 1 is right") << u"cmdBlackCard"_s << 0.0 << true << 1;
+    QTest::newRow("red, 52 is right") << u"cmdRedCard"_s << JustBelowOne << true << 52;
 }
 
 void TestTestWindow::colorGuess()
@@ -142,9 +150,9 @@ void TestTestWindow::colorGuess()
     QFETCH(QString, face);
     QFETCH(double, r);
     QFETCH(bool, right);
-    QFETCH(QSize, cardSize);
+    QFETCH(int, drawn);
     TestFixture f;
-    f.open(TestSlot::ColorCard);
+    f.open(CardTest::ColorCard);
     auto *deck = f.child<QLabel>("picDeckOfCards");
     const QPoint corner = deck->pos();
     f.fake.random.script = {r};
@@ -154,19 +162,20 @@ void TestTestWindow::colorGuess()
     QCOMPARE(verdict.verdictLabel, right ? u"Correct"_s : u"Incorrect"_s);
     QVERIFY(verdict.waitPanelHidden);
     QCOMPARE(f.fake.sleeper.pauses, QList<std::chrono::milliseconds>{1500ms});
-    QCOMPARE(deck->size(), cardSize);
+    QVERIFY(showsPicture(deck->pixmap(), cardPicture(Catalogue::IMGCards, drawn)));
+    QCOMPARE(deck->size(), deck->pixmap().deviceIndependentSize().toSize());
     QCOMPARE(deck->pos(), corner);
-    QCOMPARE(f.scores.score(TestSlot::ColorCard).attempts, 1);
-    QCOMPARE(f.scores.score(TestSlot::ColorCard).correct, right ? 1 : 0);
-    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 0);
+    QCOMPARE(f.scores.score(CardTest::ColorCard).attempts, 1);
+    QCOMPARE(f.scores.score(CardTest::ColorCard).correct, right ? 1 : 0);
+    QCOMPARE(f.scores.score(CardTest::RightCard).attempts, 0);
     // Kept in the record too, by the same verdict.
-    QCOMPARE(f.log.kept, (QList<std::pair<TestSlot, bool>>{{TestSlot::ColorCard, right}}));
+    QCOMPARE(f.log.kept, (QList<std::pair<CardTest, bool>>{{CardTest::ColorCard, right}}));
 }
 
 void TestTestWindow::waitPanelIsUpBeforeThePause()
 {
     TestFixture f;
-    f.open(TestSlot::ColorCard);
+    f.open(CardTest::ColorCard);
     // The sleeper sees the state of the window at the moment the pause starts.
     struct PeekingSleeper : Sleeper
     {
@@ -194,18 +203,18 @@ void TestTestWindow::waitPanelIsUpBeforeThePause()
 void TestTestWindow::countsStayAtTheTop()
 {
     TestFixture f(ScoreBoard({32767, 32767}, {}));
-    f.open(TestSlot::ColorCard);
+    f.open(CardTest::ColorCard);
     f.fake.random.script = {0.0};
     const Verdict verdict = f.guess([&] { f.child<QPushButton>("cmdBlackCard")->click(); });
     QCOMPARE(verdict.message, RightMessage);
-    QCOMPARE(f.scores.score(TestSlot::ColorCard).attempts, 32767);
-    QCOMPARE(f.scores.score(TestSlot::ColorCard).correct, 32767);
+    QCOMPARE(f.scores.score(CardTest::ColorCard).attempts, 32767);
+    QCOMPARE(f.scores.score(CardTest::ColorCard).correct, 32767);
 }
 
 void TestTestWindow::secondClickDuringGuessIsIgnored()
 {
     TestFixture f;
-    f.open(TestSlot::RightCard);
+    f.open(CardTest::RightCard);
     int results = 0;
     onNextModal([&](QWidget *result) {
         ++results;
@@ -217,14 +226,14 @@ void TestTestWindow::secondClickDuringGuessIsIgnored()
     });
     f.clickCard("picCard2");
     QCOMPARE(results, 1);
-    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
+    QCOMPARE(f.scores.score(CardTest::RightCard).attempts, 1);
     QCOMPARE(f.fake.sleeper.pauses.size(), 1);
 }
 
 void TestTestWindow::resultWindowLooks()
 {
     TestFixture f;
-    f.open(TestSlot::ColorCard);
+    f.open(CardTest::ColorCard);
     struct Seen
     {
         QString name;
@@ -252,13 +261,13 @@ void TestTestWindow::resultWindowLooks()
     }
     QCOMPARE(seen[0].message, RightMessage);
     QCOMPARE(seen[1].message, WrongMessage);
-    QCOMPARE(f.scores.score(TestSlot::ColorCard).attempts, 2);
+    QCOMPARE(f.scores.score(CardTest::ColorCard).attempts, 2);
 }
 
 void TestTestWindow::onlyTryAgainEndsTheVerdict()
 {
     TestFixture f;
-    f.open(TestSlot::ColorCard);
+    f.open(CardTest::ColorCard);
     bool upAfterEscAndClose = false;
     onNextModal([&](QWidget *result) {
         QTest::keyClick(result, Qt::Key_Escape);
@@ -274,7 +283,7 @@ void TestTestWindow::onlyTryAgainEndsTheVerdict()
 void TestTestWindow::closeRequestDuringAGuessIsDropped()
 {
     TestFixture f;
-    TestWindow *window = f.open(TestSlot::ColorCard);
+    TestWindow *window = f.open(CardTest::ColorCard);
     QSignalSpy closes(window, &TestWindow::closed);
     f.fake.sleeper.duringPause = [window] { QCoreApplication::postEvent(window, new QCloseEvent); };
     bool resultShown = false;
@@ -296,10 +305,57 @@ void TestTestWindow::closeRequestDuringAGuessIsDropped()
     QCOMPARE(closes.count(), 1);
 }
 
+void TestTestWindow::inputDuringThePauseIsThrownAway()
+{
+    TestFixture f;
+    f.open(CardTest::RightCard);
+    QWidget *focused = f.child("picCard2");
+    QWidget *other = f.child("picCard5");
+    focused->setFocus();
+    // Counts what reaches the cards, behind any filter the program sets up.
+    struct InputCounter : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen += event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } counter;
+    // Queued while the program is blocked: an arrow key, a click on another card.
+    f.fake.sleeper.duringPause = [&] {
+        focused->installEventFilter(&counter);
+        other->installEventFilter(&counter);
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Right, {}));
+        const QPointF inside(5, 5);
+        QCoreApplication::postEvent(other,
+                                    new QMouseEvent(QEvent::MouseButtonPress, inside,
+                                                    other->mapToGlobal(inside), Qt::LeftButton,
+                                                    Qt::LeftButton, {}));
+        QCoreApplication::postEvent(other,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, inside,
+                                                    other->mapToGlobal(inside), Qt::LeftButton,
+                                                    Qt::NoButton, {}));
+    };
+    int results = 0;
+    onNextModal([&](QWidget *result) {
+        ++results;
+        clickButton(result, "cmdTry");
+    });
+    QTest::keyClick(focused, Qt::Key_Space);
+    f.fake.sleeper.duringPause = nullptr;
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.seen, 0);
+    QCOMPARE(results, 1);
+    QCOMPARE(f.scores.score(CardTest::RightCard).attempts, 1);
+    QCOMPARE(f.window->focusWidget(), focused);
+}
+
 void TestTestWindow::screenReaderPressesDuringAGuessAreDropped()
 {
     TestFixture f;
-    TestWindow *window = f.open(TestSlot::RightCard);
+    TestWindow *window = f.open(CardTest::RightCard);
     QSignalSpy backs(window, &TestWindow::backRequested);
     const DealtCards dealt = window->rightCardPanel()->dealtCards();
     // A screen reader's user may press any control while the window takes no input.
@@ -340,9 +396,13 @@ void TestTestWindow::rightCardGuess()
     QFETCH(bool, right);
     TestFixture f;
     f.fake.random.fallback = 0.0;
-    f.open(TestSlot::RightCard);
+    f.open(CardTest::RightCard);
     const DealtCards dealt = f.window->rightCardPanel()->dealtCards();
     QCOMPARE(dealt, (DealtCards{1, 6, 12, 18, 24, 30, 36, 42}));
+    for (int k = 0; k < CardPlaces; ++k) {
+        const QPixmap shown = f.child<PictureButton>(u"picCard%1"_s.arg(k))->picture();
+        QVERIFY(showsPicture(shown, cardPicture(Catalogue::IMGTencard, dealt[k])));
+    }
     f.fake.random.script = {r};
     const QByteArray card = "picCard" + QByteArray::number(clicked);
     const Verdict verdict = f.guess([&] { f.clickCard(card.constData()); });
@@ -350,16 +410,17 @@ void TestTestWindow::rightCardGuess()
     const int chosen = chooseCardPlace(r);
     auto *result = f.child<QLabel>("picTenCardResult");
     QCOMPARE(result->size(), QSize(71, 96));
+    QVERIFY(showsPicture(result->pixmap(), cardPicture(Catalogue::IMGTencard, dealt[chosen])));
     QCOMPARE(result->accessibleName(), cardName(Catalogue::IMGTencard, dealt[chosen]));
-    QCOMPARE(f.scores.score(TestSlot::RightCard).correct, right ? 1 : 0);
-    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
+    QCOMPARE(f.scores.score(CardTest::RightCard).correct, right ? 1 : 0);
+    QCOMPARE(f.scores.score(CardTest::RightCard).attempts, 1);
 }
 
 void TestTestWindow::refreshDealsOnly()
 {
     TestFixture f;
     f.fake.random.fallback = 0.0;
-    f.open(TestSlot::RightCard);
+    f.open(CardTest::RightCard);
     f.fake.random.script = {0.0};
     f.guess([&] { f.clickCard("picCard0"); });
     auto *result = f.child<QLabel>("picTenCardResult");
@@ -370,14 +431,14 @@ void TestTestWindow::refreshDealsOnly()
     QCOMPARE(f.window->rightCardPanel()->dealtCards(), (DealtCards{5, 11, 17, 23, 29, 35, 41, 47}));
     QCOMPARE(f.child("picCard7")->accessibleName(), u"8 of spades, card 8 of 8"_s);
     QCOMPARE(result->accessibleName(), shown);
-    QCOMPARE(f.scores.score(TestSlot::RightCard).attempts, 1);
+    QCOMPARE(f.scores.score(CardTest::RightCard).attempts, 1);
     QCOMPARE(f.fake.sleeper.pauses.size(), 1);
     QCOMPARE(f.child<QLabel>("lblScore")->text(), u"Correct"_s);
 
     // The next guess is judged against the new eight cards: place 7 now holds 47.
     f.fake.random.script = {JustBelowOne};
     f.guess([&] { f.clickCard("picCard7"); });
-    QCOMPARE(f.scores.score(TestSlot::RightCard).correct, 2);
+    QCOMPARE(f.scores.score(CardTest::RightCard).correct, 2);
     QCOMPARE(result->accessibleName(), u"8 of spades"_s);
 }
 
@@ -385,30 +446,30 @@ enum class KeyOutcome { Exit, Back, Guess };
 
 void TestTestWindow::keys_data()
 {
-    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<CardTest>("test");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<KeyOutcome>("outcome");
     QTest::newRow("Esc on a color face")
-            << TestSlot::ColorCard << int(Qt::Key_Escape) << u"cmdBlackCard"_s << KeyOutcome::Exit;
+            << CardTest::ColorCard << int(Qt::Key_Escape) << u"cmdBlackCard"_s << KeyOutcome::Exit;
     QTest::newRow("Esc on a card")
-            << TestSlot::RightCard << int(Qt::Key_Escape) << u"picCard3"_s << KeyOutcome::Exit;
+            << CardTest::RightCard << int(Qt::Key_Escape) << u"picCard3"_s << KeyOutcome::Exit;
     // A focused card is a button, and Enter presses a focused button.
     QTest::newRow("Enter on a card picks it")
-            << TestSlot::RightCard << int(Qt::Key_Return) << u"picCard3"_s << KeyOutcome::Guess;
+            << CardTest::RightCard << int(Qt::Key_Return) << u"picCard3"_s << KeyOutcome::Guess;
     QTest::newRow("keypad Enter on a card picks it")
-            << TestSlot::RightCard << int(Qt::Key_Enter) << u"picCard5"_s << KeyOutcome::Guess;
+            << CardTest::RightCard << int(Qt::Key_Enter) << u"picCard5"_s << KeyOutcome::Guess;
     QTest::newRow("Enter on a color face picks it")
-            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdRedCard"_s << KeyOutcome::Guess;
+            << CardTest::ColorCard << int(Qt::Key_Return) << u"cmdRedCard"_s << KeyOutcome::Guess;
     QTest::newRow("Enter on the Exit button")
-            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdExit"_s << KeyOutcome::Exit;
+            << CardTest::ColorCard << int(Qt::Key_Return) << u"cmdExit"_s << KeyOutcome::Exit;
     QTest::newRow("Enter on Back goes back")
-            << TestSlot::ColorCard << int(Qt::Key_Return) << u"cmdBack"_s << KeyOutcome::Back;
+            << CardTest::ColorCard << int(Qt::Key_Return) << u"cmdBack"_s << KeyOutcome::Back;
 }
 
 void TestTestWindow::keys()
 {
-    QFETCH(TestSlot, test);
+    QFETCH(CardTest, test);
     QFETCH(int, key);
     QFETCH(QString, focus);
     QFETCH(KeyOutcome, outcome);
@@ -432,22 +493,22 @@ void TestTestWindow::keys()
 
 void TestTestWindow::focusOrder_data()
 {
-    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<CardTest>("test");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("color faces, then Back and Exit")
-            << TestSlot::ColorCard
+            << CardTest::ColorCard
             << QStringList{u"cmdBlackCard"_s, u"cmdRedCard"_s, u"cmdBack"_s, u"cmdExit"_s};
     QStringList cards;
     for (int k = 0; k < CardPlaces; ++k)
         cards.append(u"picCard%1"_s.arg(k));
     QTest::newRow("cards in reading order, then Refresh, Back and Exit")
-            << TestSlot::RightCard
+            << CardTest::RightCard
             << cards + QStringList{u"cmdRefresh"_s, u"cmdBack"_s, u"cmdExit"_s};
 }
 
 void TestTestWindow::focusOrder()
 {
-    QFETCH(TestSlot, test);
+    QFETCH(CardTest, test);
     QFETCH(QStringList, order);
     TestFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.open(test)));
@@ -481,7 +542,7 @@ void TestTestWindow::arrowKeysMoveInTheGrid()
     QFETCH(int, key);
     QFETCH(int, to);
     TestFixture f;
-    QVERIFY(QTest::qWaitForWindowActive(f.open(TestSlot::RightCard)));
+    QVERIFY(QTest::qWaitForWindowActive(f.open(CardTest::RightCard)));
     f.child(u"picCard%1"_s.arg(from))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(QApplication::focusWidget()->objectName(), u"picCard%1"_s.arg(to));
@@ -490,23 +551,23 @@ void TestTestWindow::arrowKeysMoveInTheGrid()
 
 void TestTestWindow::spacePicks_data()
 {
-    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<CardTest>("test");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("message");
     QTest::newRow("focused card, drawn")
-            << TestSlot::RightCard << u"picCard5"_s << 5.0 / 8 << RightMessage;
+            << CardTest::RightCard << u"picCard5"_s << 5.0 / 8 << RightMessage;
     QTest::newRow("focused card, another drawn")
-            << TestSlot::RightCard << u"picCard5"_s << 4.0 / 8 << WrongMessage;
+            << CardTest::RightCard << u"picCard5"_s << 4.0 / 8 << WrongMessage;
     QTest::newRow("black face, black drawn")
-            << TestSlot::ColorCard << u"cmdBlackCard"_s << 0.0 << RightMessage;
+            << CardTest::ColorCard << u"cmdBlackCard"_s << 0.0 << RightMessage;
     QTest::newRow("red face, black drawn")
-            << TestSlot::ColorCard << u"cmdRedCard"_s << 0.0 << WrongMessage;
+            << CardTest::ColorCard << u"cmdRedCard"_s << 0.0 << WrongMessage;
 }
 
 void TestTestWindow::spacePicks()
 {
-    QFETCH(TestSlot, test);
+    QFETCH(CardTest, test);
     QFETCH(QString, focus);
     QFETCH(double, r);
     QFETCH(QString, message);
@@ -526,22 +587,22 @@ void TestTestWindow::spacePicks()
 
 void TestTestWindow::focusMark_data()
 {
-    QTest::addColumn<TestSlot>("test");
+    QTest::addColumn<CardTest>("test");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("dot");
     QTest::addColumn<QColor>("between");
     // Cards carry black dots on white, so the mark shows over any picture.
-    QTest::newRow("card") << TestSlot::RightCard << u"picCard0"_s << QColor(Qt::black)
+    QTest::newRow("card") << CardTest::RightCard << u"picCard0"_s << QColor(Qt::black)
                           << QColor(Qt::white);
-    QTest::newRow("black face") << TestSlot::ColorCard << u"cmdBlackCard"_s << QColor(Qt::white)
+    QTest::newRow("black face") << CardTest::ColorCard << u"cmdBlackCard"_s << QColor(Qt::white)
                                 << QColor(Qt::black);
-    QTest::newRow("red face") << TestSlot::ColorCard << u"cmdRedCard"_s << QColor(Qt::white)
+    QTest::newRow("red face") << CardTest::ColorCard << u"cmdRedCard"_s << QColor(Qt::white)
                               << QColor(Qt::red);
 }
 
 void TestTestWindow::focusMark()
 {
-    QFETCH(TestSlot, test);
+    QFETCH(CardTest, test);
     QFETCH(QString, control);
     QFETCH(QColor, dot);
     QFETCH(QColor, between);
@@ -568,7 +629,7 @@ void TestTestWindow::focusMark()
 void TestTestWindow::backAndLinks()
 {
     TestFixture f;
-    TestWindow *window = f.open(TestSlot::RightCard);
+    TestWindow *window = f.open(CardTest::RightCard);
     int back = 0;
     connect(window, &TestWindow::backRequested, this, [&back] { ++back; });
     window->findChild<QAction *>("mnuFileBack")->trigger();

@@ -4,8 +4,8 @@
 #include "assets/catalogue.h"
 #include "outreach/brandinglabels.h"
 #include "platform/platform.h"
+#include "product/titles.h"
 #include "record/recordwindow.h"
-#include "widgets/titles.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -58,7 +58,7 @@ void Application::createMainWindow()
     connect(m_main, &MainWindow::recordRequested, this, &Application::showRecord);
 }
 
-void Application::openTestWindow(TestSlot test)
+void Application::openTestWindow(CardTest test)
 {
     m_test = new TestWindow({m_scores, m_platform.random, m_platform.sleeper, m_pages, m_record});
     connect(m_test, &TestWindow::backRequested, this, &Application::back);

@@ -28,7 +28,7 @@ public:
 
     // False when the run ended during start-up (another copy was running).
     bool startUp();
-    void openTestWindow(TestSlot test);
+    void openTestWindow(CardTest test);
     void back();
     // The close step of the main and the test window: brings up the exit window.
     void closeToExitWindow();

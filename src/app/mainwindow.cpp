@@ -10,13 +10,18 @@
 #include "outreach/linkmenus.h"
 #include "record/recordwindow.h"
 #include "settings/updatereminder.h"
-#include "widgets/builders.h"
+#include "widgets/buttons.h"
 #include "widgets/captionedpanel.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
+#include "widgets/menus.h"
 #include "widgets/notice.h"
 #include "widgets/palette.h"
+#include "widgets/panels.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -41,15 +46,6 @@ QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &
                                       .face = face});
     setHandPointer(button);
     return button;
-}
-
-// Rich text, which a tooltip wraps: each sentence on one line would run off a small screen.
-QString asParagraphs(const QString &lines)
-{
-    if (lines.isEmpty())
-        return lines;
-    return QStringLiteral("<p>") + lines.toHtmlEscaped().replace(u'\n', QStringLiteral("</p><p>")) +
-            QStringLiteral("</p>");
 }
 
 } // namespace
@@ -104,9 +100,9 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     QWidget *fraMain = makePanel(client, "fraMain", PlayArea, Colors::PanelPeach);
 
     m_cmdRightCard = makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215},
-                                    testName(TestSlot::RightCard), Colors::CardTestButton);
+                                    testName(CardTest::RightCard), Colors::CardTestButton);
     connect(m_cmdRightCard, &QPushButton::clicked, this,
-            [this] { emit testRequested(TestSlot::RightCard); });
+            [this] { emit testRequested(CardTest::RightCard); });
 
     m_cmdScore = makeButton(fraMain,
                             {.name = "cmdScore",
@@ -119,9 +115,9 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     m_scoreNotice = new Notice(fraMain);
 
     m_cmdPickCards = makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215},
-                                    testName(TestSlot::ColorCard), Colors::ColorTestButton);
+                                    testName(CardTest::ColorCard), Colors::ColorTestButton);
     connect(m_cmdPickCards, &QPushButton::clicked, this,
-            [this] { emit testRequested(TestSlot::ColorCard); });
+            [this] { emit testRequested(CardTest::ColorCard); });
 
     QLabel *label3 = makeLabel(fraMain,
                                {.name = "Label3",
@@ -228,7 +224,9 @@ void MainWindow::toggleScoreView()
         m_txtScore->setPlainText(scoreSummary(m_scores));
         // Beside the score, not in it: what blind guessing would have scored.
         const QString chance = chanceNote(m_scores);
-        m_txtScore->setToolTip(asParagraphs(chance));
+        // Rich text, which a tooltip wraps: each sentence on one line would run off a small
+        // screen. No tooltip at all while there is nothing to say.
+        m_txtScore->setToolTip(chance.isEmpty() ? QString() : Qt::convertFromPlainText(chance));
         m_txtScore->setAccessibleDescription(chance);
         m_txtScore->selectAll();
         m_txtScore->setAlignment(Qt::AlignHCenter);

@@ -39,7 +39,7 @@ public:
     BrandingLabels &brandingLabels() const { return *m_branding; }
 
 signals:
-    void testRequested(TestSlot test);
+    void testRequested(CardTest test);
     void recordRequested();
 
 protected:

@@ -35,15 +35,10 @@ double logStepUp(int i, int n, double logP, double logQ)
     return std::log(double(n - i) / (i + 1)) + logP - logQ;
 }
 
-// A mean of n x 1/2 or n x 1/8 is exact in at most three decimals.
+// A mean of n x 1/2 or n x 1/8 is exact in a double, so its shortest form is all of it.
 QString formatMean(double mean)
 {
-    QString text = english().toString(mean, 'f', 3);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text;
+    return english().toString(mean, 'f', QLocale::FloatingPointShortest);
 }
 
 QString formatPercent(double probability)
@@ -77,9 +72,9 @@ QString describeOdds(int right, double log10Chance)
 
 } // namespace
 
-double chancePerGuess(TestSlot test)
+double chancePerGuess(CardTest test)
 {
-    return test == TestSlot::ColorCard ? 1.0 / 2 : 1.0 / 8;
+    return test == CardTest::ColorCard ? 1.0 / 2 : 1.0 / 8;
 }
 
 double log10ChanceOfAtLeast(int right, int tries, double chancePerTry)
@@ -124,7 +119,7 @@ QString chanceSentence(const QString &testName, int right, int tries, double cha
 QString chanceNote(const ScoreBoard &board)
 {
     QStringList sentences;
-    for (TestSlot test : {TestSlot::ColorCard, TestSlot::RightCard}) {
+    for (CardTest test : {CardTest::ColorCard, CardTest::RightCard}) {
         const TestScore score = board.score(test);
         if (score.attempts > 0)
             sentences.append(chanceSentence(testName(test), score.correct, score.attempts,

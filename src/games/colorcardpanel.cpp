@@ -6,8 +6,11 @@
 
 #include "assets/catalogue.h"
 #include "platform/randomsource.h"
-#include "widgets/builders.h"
+#include "widgets/buttons.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
 #include "widgets/palette.h"
+#include "widgets/panels.h"
 
 namespace {
 
@@ -25,14 +28,8 @@ QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &re
 } // namespace
 
 ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
-    : QWidget(parent), m_round(round), m_random(random)
+    : TestPanel(parent, "fraPicKCards", CardTest::ColorCard, round, random)
 {
-    setObjectName("fraPicKCards");
-    placeTwips(this, {120, 960, 9015, 5295});
-    setBackground(this, Colors::PanelPeach);
-    // Its caption, never drawn, tells screen readers which test the keyboard has entered.
-    setAccessibleName(testName(TestSlot::ColorCard));
-
     QLabel *label1 =
             makeLabel(this,
                       {.name = "Label1",
@@ -47,13 +44,11 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                                   QStringLiteral("Black card"));
     QPushButton *cmdRedCard = makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175},
                                            Colors::SignalRed, QStringLiteral("Red card"));
-    m_picDeckOfCards = makePicture(this, "picDeckOfCards", {7200, 240, 1500, 2010});
-    showPicture(m_picDeckOfCards, crystalBallPicture());
-    m_picDeckOfCards->setAccessibleName(QStringLiteral("Crystal ball"));
+    m_picDeckOfCards = makeDrawnCardPicture("picDeckOfCards", {7200, 240, 1500, 2010});
 
     stackTopFirst({label1, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});
-    connect(m_cmdBlackCard, &QPushButton::clicked, this, [this] { guess(CardColour::Black); });
-    connect(cmdRedCard, &QPushButton::clicked, this, [this] { guess(CardColour::Red); });
+    connect(m_cmdBlackCard, &QPushButton::clicked, this, [this] { guess(CardColor::Black); });
+    connect(cmdRedCard, &QPushButton::clicked, this, [this] { guess(CardColor::Red); });
 }
 
 void ColorCardPanel::focusFirstChoice()
@@ -61,13 +56,12 @@ void ColorCardPanel::focusFirstChoice()
     m_cmdBlackCard->setFocus();
 }
 
-void ColorCardPanel::guess(CardColour color)
+void ColorCardPanel::guess(CardColor color)
 {
-    m_round.play(TestSlot::ColorCard, [this, color] {
+    m_round.play(CardTest::ColorCard, [this, color] {
         const int drawnCard = drawColorCard(m_random.next());
-        const QString drawnName = cardName(Catalogue::IMGCards, drawnCard);
-        showPicture(m_picDeckOfCards, cardPicture(Catalogue::IMGCards, drawnCard));
-        m_picDeckOfCards->setAccessibleName(drawnName);
-        return RoundSequence::Draw{drawnName, isRightColor(color, drawnCard)};
+        showCard(m_picDeckOfCards, Catalogue::IMGCards, drawnCard);
+        return RoundSequence::Draw{cardName(Catalogue::IMGCards, drawnCard),
+                                   isRightColor(color, drawnCard)};
     });
 }

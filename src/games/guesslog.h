@@ -8,5 +8,5 @@ class GuessLog
 {
 public:
     virtual ~GuessLog() = default;
-    virtual void keep(TestSlot test, bool right) = 0;
+    virtual void keep(CardTest test, bool right) = 0;
 };

@@ -4,7 +4,9 @@
 #include "assets/catalogue.h"
 #include "platform/windowplacement.h"
 #include "widgets/accessibleinterface.h"
-#include "widgets/builders.h"
+#include "widgets/buttons.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
 #include "widgets/palette.h"
 
 #include <QAccessibleWidget>

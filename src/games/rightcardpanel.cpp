@@ -6,9 +6,12 @@
 
 #include "assets/catalogue.h"
 #include "platform/randomsource.h"
-#include "widgets/builders.h"
+#include "widgets/buttons.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
 #include "widgets/notice.h"
 #include "widgets/palette.h"
+#include "widgets/panels.h"
 
 #include <QKeyEvent>
 
@@ -24,13 +27,6 @@ constexpr int CardWidth = 1065;
 constexpr int CardHeight = 1440;
 
 constexpr int CardsPerRow = int(CardColumns.size());
-
-void showCard(QLabel *box, int number, const QString &placeSuffix = {})
-{
-    showPicture(box, cardPicture(Catalogue::IMGTencard, number));
-    // A screen reader hears the new name of the result picture as the draw.
-    box->setAccessibleName(cardName(Catalogue::IMGTencard, number) + placeSuffix);
-}
 
 // ", card 1 of 8": where a place lies among the eight, for a screen reader.
 QString placeSuffix(int place)
@@ -61,14 +57,8 @@ std::optional<int> placeAfterArrow(int place, int key)
 } // namespace
 
 RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
-    : QWidget(parent), m_round(round), m_random(random)
+    : TestPanel(parent, "fraTenRightCard", CardTest::RightCard, round, random)
 {
-    setObjectName("fraTenRightCard");
-    placeTwips(this, {120, 960, 9015, 5295});
-    setBackground(this, Colors::PanelPeach);
-    // Its caption, never drawn, tells screen readers which test the keyboard has entered.
-    setAccessibleName(testName(TestSlot::RightCard));
-
     QLabel *label2 = makeLabel(this,
                                {.name = "Label2",
                                 .rect = {1920, 600, 4755, 720},
@@ -93,12 +83,10 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                                          {CardColumns[k % CardsPerRow], CardRows[k / CardsPerRow],
                                           CardWidth, CardHeight});
         setHandPointer(m_picCard[k]);
-        connect(m_picCard[k], &ClickableLabel::clicked, this, [this, k] { guess(k); });
+        connect(m_picCard[k], &QAbstractButton::clicked, this, [this, k] { guess(k); });
     }
 
-    m_picTenCardResult = makePicture(this, "picTenCardResult", {7320, 480, 1500, 2010});
-    showPicture(m_picTenCardResult, crystalBallPicture());
-    m_picTenCardResult->setAccessibleName(QStringLiteral("Crystal ball"));
+    m_picTenCardResult = makeDrawnCardPicture("picTenCardResult", {7320, 480, 1500, 2010});
 
     QPushButton *cmdRefresh =
             makeGreyButton(this, "cmdRefresh", {6840, 4680, 1860, 465}, QStringLiteral("&Refresh"));
@@ -122,7 +110,7 @@ void RightCardPanel::deal()
 {
     m_dealtCards = dealCards(m_random);
     for (int k = 0; k < CardPlaces; ++k)
-        showCard(m_picCard[k], m_dealtCards[k], placeSuffix(k));
+        showCard(m_picCard[k], Catalogue::IMGTencard, m_dealtCards[k], placeSuffix(k));
 }
 
 void RightCardPanel::focusFirstChoice()
@@ -146,10 +134,11 @@ void RightCardPanel::keyPressEvent(QKeyEvent *event)
 
 void RightCardPanel::guess(int place)
 {
-    m_round.play(TestSlot::RightCard, [this, place] {
+    m_round.play(CardTest::RightCard, [this, place] {
         const int chosenPlace = chooseCardPlace(m_random.next());
         const int drawnCard = m_dealtCards[chosenPlace];
-        showCard(m_picTenCardResult, drawnCard);
+        // A screen reader hears the result picture's new name as the draw.
+        showCard(m_picTenCardResult, Catalogue::IMGTencard, drawnCard);
         return RoundSequence::Draw{cardName(Catalogue::IMGTencard, drawnCard),
                                    m_dealtCards[place] == drawnCard};
     });

@@ -2,19 +2,16 @@
 #pragma once
 
 #include "rules.h"
-
-#include <QWidget>
+#include "testpanel.h"
 
 #include <array>
 
 class Notice;
 class PictureButton;
 class QLabel;
-class RandomSource;
-class RoundSequence;
 
 // fraTenRightCard, Pick The Right Card: eight cards face up, pick the one that will be drawn.
-class RightCardPanel : public QWidget
+class RightCardPanel : public TestPanel
 {
     Q_OBJECT
 public:
@@ -23,8 +20,8 @@ public:
     // Lays out eight new cards; the result picture, the verdict and the counts stay as they are.
     void deal();
     const DealtCards &dealtCards() const { return m_dealtCards; }
-    // The first card takes the keyboard focus.
-    void focusFirstChoice();
+    // The first card.
+    void focusFirstChoice() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -32,8 +29,6 @@ protected:
 private:
     void guess(int place);
 
-    RoundSequence &m_round;
-    RandomSource &m_random;
     std::array<PictureButton *, CardPlaces> m_picCard{};
     QLabel *m_picTenCardResult;
     Notice *m_refreshNotice;

@@ -41,13 +41,13 @@ RoundSequence::RoundSequence(QWidget *window, QWidget *waitPanel, QLabel *verdic
                              Sleeper &sleeper, ScoreBoard &scores, GuessLog &log)
     : m_window(window)
     , m_waitPanel(waitPanel)
-    , m_lblScore(verdictLabel)
+    , m_verdictLabel(verdictLabel)
     , m_sleeper(sleeper)
     , m_scores(scores)
     , m_log(log)
 { }
 
-void RoundSequence::play(TestSlot slot, const std::function<Draw()> &drawShowAndJudge)
+void RoundSequence::play(CardTest test, const std::function<Draw()> &drawShowAndJudge)
 {
     // The verdict's modal window runs a nested event loop, from which a queued click could
     // start a second guess inside this one.
@@ -57,9 +57,9 @@ void RoundSequence::play(TestSlot slot, const std::function<Draw()> &drawShowAnd
     beginWait();
     const Draw draw = drawShowAndJudge();
     // The verdict travels as the text of the hidden label lblScore, which showVerdict() reads.
-    m_lblScore->setText(draw.right ? Correct : Incorrect);
-    m_scores.recordGuess(slot, draw.right);
-    m_log.keep(slot, draw.right);
+    m_verdictLabel->setText(draw.right ? Correct : Incorrect);
+    m_scores.recordGuess(test, draw.right);
+    m_log.keep(test, draw.right);
     endWait();
     showVerdict(draw.cardName);
     m_playing = false;
@@ -67,7 +67,7 @@ void RoundSequence::play(TestSlot slot, const std::function<Draw()> &drawShowAnd
 
 void RoundSequence::beginWait()
 {
-    m_lblScore->clear();
+    m_verdictLabel->clear();
     m_waitPanel->show();
     m_waitPanel->raise();
     // Nothing is painted during the blocking pause, so paint the panel now.
@@ -85,7 +85,7 @@ void RoundSequence::endWait()
 
 void RoundSequence::showVerdict(const QString &drawnCard)
 {
-    const Verdict &verdict = m_lblScore->text() == Correct ? RightVerdict : WrongVerdict;
+    const Verdict &verdict = m_verdictLabel->text() == Correct ? RightVerdict : WrongVerdict;
     ResultWindow result(m_window);
     result.setResultMessage(verdict.message, verdict.color);
     result.setDrawnCard(drawnCard);

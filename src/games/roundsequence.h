@@ -29,7 +29,7 @@ public:
 
     // drawShowAndJudge draws the card, puts it in place and judges the guess. A call while a
     // guess is in progress is ignored.
-    void play(TestSlot slot, const std::function<Draw()> &drawShowAndJudge);
+    void play(CardTest test, const std::function<Draw()> &drawShowAndJudge);
     // From the click to "TRY AGAIN": the pause, then the verdict's nested event loop.
     bool isPlaying() const { return m_playing; }
 
@@ -40,7 +40,7 @@ private:
 
     QWidget *m_window;
     QWidget *m_waitPanel;
-    QLabel *m_lblScore;
+    QLabel *m_verdictLabel;
     Sleeper &m_sleeper;
     ScoreBoard &m_scores;
     GuessLog &m_log;

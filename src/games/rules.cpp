@@ -18,9 +18,9 @@ int drawWholeNumber(double r, int count, int low)
 
 } // namespace
 
-CardColour cardColour(int number)
+CardColor cardColor(int number)
 {
-    return number <= LastBlackCard ? CardColour::Black : CardColour::Red;
+    return number <= LastBlackCard ? CardColor::Black : CardColor::Red;
 }
 
 int drawColorCard(double r)
@@ -28,16 +28,17 @@ int drawColorCard(double r)
     return drawWholeNumber(r, LastPicture - FirstPicture + 1, FirstPicture);
 }
 
-bool isRightColor(CardColour guess, int drawnCard)
+bool isRightColor(CardColor guess, int drawnCard)
 {
-    return cardColour(drawnCard) == guess;
+    return cardColor(drawnCard) == guess;
 }
 
 DealtCards dealCards(RandomSource &random)
 {
     DealtCards cards{};
     for (int k = 0; k < CardPlaces; ++k)
-        cards[k] = qint16(drawWholeNumber(random.next(), SlotHigh[k] - SlotLow[k] + 1, SlotLow[k]));
+        cards[k] = qint16(drawWholeNumber(random.next(), HighestCardAt[k] - LowestCardAt[k] + 1,
+                                          LowestCardAt[k]));
     return cards;
 }
 
@@ -49,4 +50,15 @@ int chooseCardPlace(double r)
 int drawColorComponent(double r)
 {
     return drawWholeNumber(r, ColorComponents, 1);
+}
+
+int drawCoBrand(double r)
+{
+    // nearbyint follows the default rounding mode, which rounds halves to even.
+    return int(std::nearbyint(r * 6 + 1));
+}
+
+int drawForumText(double r)
+{
+    return drawWholeNumber(r, ForumTextCount, 0);
 }

@@ -13,12 +13,12 @@ void increment(qint16 &count)
         ++count;
 }
 
-std::size_t indexOf(TestSlot slot)
+std::size_t indexOf(CardTest test)
 {
-    return slot == TestSlot::ColorCard ? 0 : 1;
+    return test == CardTest::ColorCard ? 0 : 1;
 }
 
-QString summaryLine(TestSlot test, TestScore score)
+QString summaryLine(CardTest test, TestScore score)
 {
     return testName(test) + " :-  " + QString::number(score.correct) + " Correct Out Of " +
             QString::number(score.attempts) + " Attempts";
@@ -26,23 +26,23 @@ QString summaryLine(TestSlot test, TestScore score)
 
 } // namespace
 
-QString testName(TestSlot test)
+QString testName(CardTest test)
 {
-    return test == TestSlot::ColorCard ? QStringLiteral("Pick The Right Color Card")
+    return test == CardTest::ColorCard ? QStringLiteral("Pick The Right Color Card")
                                        : QStringLiteral("Pick The Right Card");
 }
 
 ScoreBoard::ScoreBoard(TestScore colorCard, TestScore rightCard)
     : m_scores{colorCard, rightCard} { }
 
-TestScore ScoreBoard::score(TestSlot slot) const
+TestScore ScoreBoard::score(CardTest test) const
 {
-    return m_scores[indexOf(slot)];
+    return m_scores[indexOf(test)];
 }
 
-void ScoreBoard::recordGuess(TestSlot slot, bool right)
+void ScoreBoard::recordGuess(CardTest test, bool right)
 {
-    TestScore &score = m_scores[indexOf(slot)];
+    TestScore &score = m_scores[indexOf(test)];
     if (right)
         increment(score.correct);
     increment(score.attempts);
@@ -50,6 +50,6 @@ void ScoreBoard::recordGuess(TestSlot slot, bool right)
 
 QString scoreSummary(const ScoreBoard &board)
 {
-    return summaryLine(TestSlot::ColorCard, board.score(TestSlot::ColorCard)) + "\r\n\r\n" +
-            summaryLine(TestSlot::RightCard, board.score(TestSlot::RightCard));
+    return summaryLine(CardTest::ColorCard, board.score(CardTest::ColorCard)) + "\r\n\r\n" +
+            summaryLine(CardTest::RightCard, board.score(CardTest::RightCard));
 }

@@ -5,10 +5,10 @@
 
 #include <array>
 
-enum class TestSlot { ColorCard, RightCard };
+enum class CardTest { ColorCard, RightCard };
 
 // "Pick The Right Color Card" or "Pick The Right Card".
-QString testName(TestSlot test);
+QString testName(CardTest test);
 
 struct TestScore
 {
@@ -24,9 +24,9 @@ public:
     // A board that starts from given counts rather than from zero.
     ScoreBoard(TestScore colorCard, TestScore rightCard);
 
-    TestScore score(TestSlot slot) const;
+    TestScore score(CardTest test) const;
     // Counts stop at 32767; the guess itself goes on as usual.
-    void recordGuess(TestSlot slot, bool right);
+    void recordGuess(CardTest test, bool right);
 
 private:
     std::array<TestScore, 2> m_scores{};

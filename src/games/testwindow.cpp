@@ -9,9 +9,13 @@
 #include "outreach/brandinglabels.h"
 #include "outreach/linkmenus.h"
 #include "record/recordwindow.h"
-#include "widgets/builders.h"
+#include "widgets/buttons.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
+#include "widgets/menus.h"
 #include "widgets/notice.h"
 #include "widgets/palette.h"
+#include "widgets/panels.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -61,10 +65,10 @@ TestWindow::TestWindow(const TestWindowServices &services)
 
     QWidget *picMessage = makeWaitPanel(client);
     // lblScore is never shown; it carries the verdict from the game to the result window.
-    m_lblScore = new QLabel(QStringLiteral("lblScore"), client);
-    m_lblScore->setObjectName("lblScore");
-    m_lblScore->hide();
-    m_round = std::make_unique<RoundSequence>(this, picMessage, m_lblScore, services.sleeper,
+    auto *verdictLabel = new QLabel(QStringLiteral("lblScore"), client);
+    verdictLabel->setObjectName("lblScore");
+    verdictLabel->hide();
+    m_round = std::make_unique<RoundSequence>(this, picMessage, verdictLabel, services.sleeper,
                                               services.scores, services.log);
 
     m_fraTenRightCard = new RightCardPanel(client, *m_round, services.random);
@@ -95,9 +99,9 @@ void TestWindow::buildMenus(WebPages &pages)
     addLinkMenus(menuBar(), this, pages, QStringLiteral("&Check for Software Update"));
 }
 
-void TestWindow::prepareTest(TestSlot test)
+void TestWindow::prepareTest(CardTest test)
 {
-    const bool colorTest = test == TestSlot::ColorCard;
+    const bool colorTest = test == CardTest::ColorCard;
     // The title is the same for both tests; screen readers also say which one opened.
     setAccessibleName(QStringLiteral("%1 - %2").arg(testName(test), windowTitle()));
     // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader

@@ -9,7 +9,6 @@
 #include <memory>
 
 class ColorCardPanel;
-class QLabel;
 class QPushButton;
 class RandomSource;
 class RightCardPanel;
@@ -34,7 +33,7 @@ public:
     explicit TestWindow(const TestWindowServices &services);
 
     // Puts the test's panel in front; the eight-card test first deals its cards.
-    void prepareTest(TestSlot test);
+    void prepareTest(CardTest test);
 
     RightCardPanel *rightCardPanel() const { return m_fraTenRightCard; }
 
@@ -51,7 +50,6 @@ private:
     void requestBack();
 
     QPushButton *m_cmdExit;
-    QLabel *m_lblScore;
     std::unique_ptr<RoundSequence> m_round;
     ColorCardPanel *m_fraPicKCards;
     RightCardPanel *m_fraTenRightCard;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "aboutwindow.h"
 
+#include "brandinglabels.h"
 #include "webpages.h"
 
 #include "assets/catalogue.h"
 #include "platform/windowplacement.h"
-#include "widgets/builders.h"
+#include "product/titles.h"
+#include "widgets/buttons.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
 #include "widgets/palette.h"
-#include "widgets/titles.h"
+#include "widgets/panels.h"
 
 namespace {
 
@@ -21,10 +25,6 @@ const QString Description = QStringLiteral(
         "their psychic abilities. Using this software will help a person unleash his hidden powers "
         "and know their inner self better and help people. Quorvex is free software under the MIT "
         "licence, \u00a9 2026 the Quorvex developers.");
-
-const QString FullBrandOffer = QStringLiteral(
-        "Home Business Opportunity. Start your own Internet business and make money online. Get "
-        "this software fully branded for your website.");
 
 // A one-pixel rule from (-60, 3510) to (6090, 3510).
 constexpr TwipsRect Line2{-60, 3510, 6150, TwipsPerPixel};
@@ -74,7 +74,7 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
     auto *lblCoBrand = makeLinkLabel(this,
                                      {.name = "lblCoBrand",
                                       .rect = {3240, 3180, 0, 0},
-                                      .text = QStringLiteral(" Click here for more details."),
+                                      .text = MoreDetailsLink,
                                       .font = linkFont,
                                       .color = Colors::MaroonText,
                                       .sizing = Sizing::ToText});

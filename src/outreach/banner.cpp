@@ -3,8 +3,10 @@
 
 #include "webpages.h"
 
-#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
 #include "widgets/palette.h"
+#include "widgets/panels.h"
 
 QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &label,
                     WebPages &pages)

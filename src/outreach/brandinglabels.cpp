@@ -3,17 +3,15 @@
 
 #include "webpages.h"
 
+#include "games/rules.h"
 #include "platform/randomsource.h"
-#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
 #include "widgets/palette.h"
-
-#include <cmath>
+#include "widgets/panels.h"
 
 namespace {
 
-const QString FullBrandText = QStringLiteral(
-        "Home Business Opportunity. Start your own Internet business and make money online. Get "
-        "this software fully branded for your website. Click here for more details.");
 // Two blanks after "site." and after the ampersand; none between "details." and "Click".
 const QString CoBrandCaption = QStringLiteral(
         "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
@@ -37,7 +35,7 @@ ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const char *name, const QS
 } // namespace
 
 BrandingLabels::BrandingLabels(QWidget *bottomBar, WebPages &pages)
-    : m_fullBrand(makeBrandingLabel(bottomBar, "lblFullBrand", FullBrandText))
+    : m_fullBrand(makeBrandingLabel(bottomBar, "lblFullBrand", FullBrandOffer + MoreDetailsLink))
     , m_coBrand(makeBrandingLabel(bottomBar, "lblCobrand", displayedCaption(CoBrandCaption)))
 {
     QObject::connect(m_fullBrand, &ClickableLabel::clicked, bottomBar,
@@ -65,13 +63,7 @@ void BrandingLabels::applyDraw(int draw)
     }
 }
 
-int coBrandDraw(double r)
-{
-    // nearbyint follows the default rounding mode, which rounds halves to even.
-    return int(std::nearbyint(r * 6 + 1));
-}
-
 void coBrandRandomize(RandomSource &random, BrandingLabels &labels)
 {
-    labels.applyDraw(coBrandDraw(random.next()));
+    labels.applyDraw(drawCoBrand(random.next()));
 }

@@ -2,11 +2,19 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class ClickableLabel;
 class QWidget;
 class RandomSource;
 class WebPages;
+
+// The full-branding offer and the link that follows it, at the foot of the main and the test
+// window and in the About window.
+inline const QString FullBrandOffer = QStringLiteral(
+        "Home Business Opportunity. Start your own Internet business and make money online. Get "
+        "this software fully branded for your website.");
+inline const QString MoreDetailsLink = QStringLiteral(" Click here for more details.");
 
 // The two overlapping branding links at the foot of the main and the test window; only the one
 // in front is seen and clicked.
@@ -16,8 +24,7 @@ public:
     // Places lblFullBrand in front of lblCobrand in the bottom bar.
     BrandingLabels(QWidget *bottomBar, WebPages &pages);
 
-    // The start-up draw (CoBrand_Randomize): 1, 3 or 5 brings the co-branding label to the front,
-    // 2, 4 or 6 the full-branding label, 7 changes nothing.
+    // Brings one label to the front, or neither, by drawCoBrand's number.
     void applyDraw(int draw);
 
 private:
@@ -25,6 +32,4 @@ private:
     ClickableLabel *m_coBrand;
 };
 
-// r x 6 + 1 rounded to the nearest whole number, halves to even: 1..7.
-int coBrandDraw(double r);
 void coBrandRandomize(RandomSource &random, BrandingLabels &labels);

@@ -4,16 +4,19 @@
 #include "referralpanel.h"
 #include "webpages.h"
 
+#include "games/rules.h"
 #include "platform/clock.h"
 #include "platform/randomsource.h"
-#include "widgets/builders.h"
+#include "product/titles.h"
+#include "widgets/buttons.h"
 #include "widgets/captionedpanel.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
 #include "widgets/linkcheckbox.h"
 #include "widgets/palette.h"
-#include "widgets/titles.h"
+#include "widgets/panels.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -33,7 +36,7 @@ const QString FamilyText =
                        "are not only fun to use but also very informative. Try them out today and "
                        "share your experience with your friends and family. ");
 
-const std::array<QString, 4> ForumTexts{
+const std::array<QString, ForumTextCount> ForumTexts{
         QStringLiteral("Sibylware, such as this can be created and maintained only with your "
                        "support. The best way to support Vaticor is to visit Vaticor regularly and "
                        "take part in the discussions and other activities on the board."),
@@ -79,11 +82,6 @@ QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
 }
 
 } // namespace
-
-int drawForumText(double r)
-{
-    return int(std::floor(r * int(ForumTexts.size())));
-}
 
 QString forumText(int draw)
 {

@@ -17,8 +17,7 @@ struct ExitPromoServices
     QIcon icon; // the start object's IMGIcon
 };
 
-// floor(r x 4): which of the four forum texts the exit window shows, drawn when it loads.
-int drawForumText(double r);
+// The forum text of drawForumText's number, drawn when the window loads.
 QString forumText(int draw);
 
 // frmExitPromo: the last window of every run, above all others; closing it ends the program.

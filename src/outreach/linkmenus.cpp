@@ -4,7 +4,7 @@
 #include "aboutwindow.h"
 #include "webpages.h"
 
-#include "widgets/builders.h"
+#include "widgets/menus.h"
 
 #include <QMenuBar>
 

@@ -42,11 +42,11 @@ std::optional<QString> referralProblem(const ReferralEntries &trimmed)
         return QStringLiteral("Please Enter Distinct Email Addresses");
     if (!looksLikeAddress(trimmed.email) || !looksLikeAddress(trimmed.friendEmail))
         return QStringLiteral("Please Enter Proper Email Address");
-    if (isUnset(trimmed.name, QStringLiteral("Your Name")))
+    if (isUnset(trimmed.name, ReferralPlaceholders.name))
         return QStringLiteral("Please Enter Your Name");
-    if (isUnset(trimmed.message, QStringLiteral("Your Message")))
+    if (isUnset(trimmed.message, ReferralPlaceholders.message))
         return QStringLiteral("Please Enter Your Message");
-    if (isUnset(trimmed.friendName, QStringLiteral("Friend's Name")))
+    if (isUnset(trimmed.friendName, ReferralPlaceholders.friendName))
         return QStringLiteral("Please Enter Your Friend's Name");
     return std::nullopt;
 }

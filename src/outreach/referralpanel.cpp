@@ -4,9 +4,10 @@
 #include "webpages.h"
 
 #include "platform/messageboxes.h"
-#include "widgets/builders.h"
+#include "product/titles.h"
+#include "widgets/buttons.h"
+#include "widgets/fonts.h"
 #include "widgets/palette.h"
-#include "widgets/titles.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,8 +17,6 @@
 #include <utility>
 
 namespace {
-
-const QString MessagePlaceholder = QStringLiteral("Your Message");
 
 QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
                    const QString &placeholder)
@@ -45,13 +44,12 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
     , m_messageBoxes(messageBoxes)
 {
 
-    m_txtName = makeBox(this, "txtName", {85, 360, 3375, 285}, QStringLiteral("Your Name"));
-    m_txtEmail =
-            makeBox(this, "txtEmail", {3600, 360, 3375, 285}, QStringLiteral("Your Email Address"));
+    m_txtName = makeBox(this, "txtName", {85, 360, 3375, 285}, ReferralPlaceholders.name);
+    m_txtEmail = makeBox(this, "txtEmail", {3600, 360, 3375, 285}, ReferralPlaceholders.email);
     m_txtFriendName =
-            makeBox(this, "txtFriendName", {85, 720, 3375, 285}, QStringLiteral("Friend's Name"));
+            makeBox(this, "txtFriendName", {85, 720, 3375, 285}, ReferralPlaceholders.friendName);
     m_txtFriendEmail = makeBox(this, "txtFriendEmail", {3600, 720, 3375, 285},
-                               QStringLiteral("Friend's Email Address"));
+                               ReferralPlaceholders.friendEmail);
     m_cmdSubmit = makeButton(this,
                              {.name = "cmdSubmit",
                               .rect = {1920, 1080, 3375, 285},
@@ -63,10 +61,10 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
 
     // Below the panel's lower edge, so never seen, yet enabled and in the focus order: the
     // default message travels with every referral.
-    m_txtMessage = new QPlainTextEdit(MessagePlaceholder + "\r\n", this);
+    m_txtMessage = new QPlainTextEdit(ReferralPlaceholders.message + "\r\n", this);
     m_txtMessage->setObjectName("txtMessage");
-    m_txtMessage->setProperty("placeholder", MessagePlaceholder);
-    m_txtMessage->setAccessibleName(MessagePlaceholder);
+    m_txtMessage->setProperty("placeholder", ReferralPlaceholders.message);
+    m_txtMessage->setAccessibleName(ReferralPlaceholders.message);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtMessage->setTabChangesFocus(true);
     placeTwips(m_txtMessage, {4800, 3600, 1815, 495});

@@ -3,7 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
-#include "widgets/titles.h"
+#include "product/titles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,9 +23,9 @@ constexpr qint64 ApplicationId = 0x51525658;
 // SQLite keeps a write-ahead log and a shared-memory index beside a database in WAL mode.
 const QStringList CompanionSuffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
-QString testKey(TestSlot test)
+QString testKey(CardTest test)
 {
-    return test == TestSlot::ColorCard ? QStringLiteral("color") : QStringLiteral("card");
+    return test == CardTest::ColorCard ? QStringLiteral("color") : QStringLiteral("card");
 }
 
 bool run(QSqlDatabase database, const QString &statement)
@@ -70,7 +70,7 @@ QSqlDatabase GuessRecord::database() const
     return QSqlDatabase::database(m_connection, false);
 }
 
-void GuessRecord::keep(TestSlot test, bool right)
+void GuessRecord::keep(CardTest test, bool right)
 {
     if (!open() || m_state != State::Kept)
         return;
@@ -82,7 +82,7 @@ void GuessRecord::keep(TestSlot test, bool right)
         stopKeeping(error.text());
 }
 
-QSqlError GuessRecord::insertGuess(TestSlot test, bool right)
+QSqlError GuessRecord::insertGuess(CardTest test, bool right)
 {
     QSqlQuery insert(database());
     // Numbered within its test, so that the chart's stretches are ranges of that number.
@@ -112,7 +112,7 @@ bool GuessRecord::recoverFrom(const QSqlError &error)
     return open();
 }
 
-Tally GuessRecord::tally(TestSlot test)
+Tally GuessRecord::tally(CardTest test)
 {
     if (!open())
         return {};
@@ -126,7 +126,7 @@ Tally GuessRecord::tally(TestSlot test)
     return {query.value(0).toLongLong(), qint64(query.value(1).toDouble())};
 }
 
-QList<Tally> GuessRecord::path(TestSlot test, int stretches)
+QList<Tally> GuessRecord::path(CardTest test, int stretches)
 {
     if (stretches < 1 || !open())
         return {};
@@ -167,9 +167,9 @@ bool GuessRecord::saveCsv(const QString &fileName)
         return false;
     QByteArray lines = "time,test,right,run started\n";
     while (query.next()) {
-        const TestSlot test = query.value(1).toString() == testKey(TestSlot::ColorCard)
-                ? TestSlot::ColorCard
-                : TestSlot::RightCard;
+        const CardTest test = query.value(1).toString() == testKey(CardTest::ColorCard)
+                ? CardTest::ColorCard
+                : CardTest::RightCard;
         lines += query.value(0).toString().toUtf8() + ',' + testName(test).toUtf8() + ',' +
                 (query.value(2).toInt() ? "yes" : "no") + ',' + query.value(3).toString().toUtf8() +
                 '\n';

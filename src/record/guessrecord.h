@@ -33,13 +33,13 @@ public:
     GuessRecord(const QString &folder, Clock &clock, MessageBoxes &messageBoxes);
     ~GuessRecord() override;
 
-    void keep(TestSlot test, bool right) override;
+    void keep(CardTest test, bool right) override;
 
-    Tally tally(TestSlot test);
+    Tally tally(CardTest test);
     // The running tally after each stretch of guesses, oldest first, in at most `stretches`
     // stretches of equal length (the last may be shorter); the first guess is one stretch's end
     // only when the guesses are fewer than the stretches.
-    QList<Tally> path(TestSlot test, int stretches);
+    QList<Tally> path(CardTest test, int stretches);
     // Every guess with its time, oldest first, as comma-separated lines under a heading line.
     bool saveCsv(const QString &fileName);
     bool clear();
@@ -54,7 +54,7 @@ private:
     bool open();
     bool openFile(bool readOnly);
     bool isOurs();
-    QSqlError insertGuess(TestSlot test, bool right);
+    QSqlError insertGuess(CardTest test, bool right);
     // Puts a damaged file aside and opens a fresh record; false for any other error.
     bool recoverFrom(const QSqlError &error);
     void createSchema();

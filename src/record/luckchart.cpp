@@ -3,7 +3,7 @@
 
 #include "luckband.h"
 
-#include "widgets/builders.h"
+#include "widgets/fonts.h"
 #include "widgets/palette.h"
 
 #include <QPainter>

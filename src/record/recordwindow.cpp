@@ -9,9 +9,11 @@
 #include "platform/filechooser.h"
 #include "platform/messageboxes.h"
 #include "platform/windowplacement.h"
-#include "widgets/builders.h"
+#include "product/titles.h"
+#include "widgets/buttons.h"
+#include "widgets/fonts.h"
+#include "widgets/labels.h"
 #include "widgets/palette.h"
-#include "widgets/titles.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -19,16 +21,16 @@
 namespace {
 
 constexpr TwipsSize ClientArea{9120, 6555};
-constexpr std::array Tests{TestSlot::ColorCard, TestSlot::RightCard};
+constexpr std::array Tests{CardTest::ColorCard, CardTest::RightCard};
 
 // The colours of the two tests' buttons in the main window, deepened to stay readable as lines.
-QColor courseColor(TestSlot test)
+QColor courseColor(CardTest test)
 {
-    return (test == TestSlot::ColorCard ? Colors::ColorTestButton : Colors::CardTestButton)
+    return (test == CardTest::ColorCard ? Colors::ColorTestButton : Colors::CardTestButton)
             .darker(160);
 }
 
-QString figures(TestSlot test, const Tally &tally)
+QString figures(CardTest test, const Tally &tally)
 {
     if (tally.tries == 0)
         return testName(test) + QStringLiteral(": no guesses yet.");
@@ -93,7 +95,7 @@ void RecordWindow::showFigures()
 {
     QList<ChartCourse> courses;
     for (int row = 0; row < int(Tests.size()); ++row) {
-        const TestSlot test = Tests[row];
+        const CardTest test = Tests[row];
         m_sentences[row]->setText(figures(test, m_record.tally(test)));
         courses.append({testName(test), chancePerGuess(test),
                         m_record.path(test, m_chart->plotWidth()), courseColor(test)});

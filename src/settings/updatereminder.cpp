@@ -7,7 +7,7 @@
 #include "outreach/webpages.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
-#include "widgets/titles.h"
+#include "product/titles.h"
 
 namespace {
 

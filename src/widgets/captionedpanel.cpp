@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "captionedpanel.h"
 
-#include "builders.h"
 #include "palette.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "classicwindow.h"
 
-#include "builders.h"
-#include "titles.h"
+#include "palette.h"
+#include "product/titles.h"
 
 #include "platform/windowplacement.h"
 

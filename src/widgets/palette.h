@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 // Every color of the window definitions, each once, named by its role. Black (#000000) and
 // white (#FFFFFF) are Qt::black and Qt::white.
 namespace Colors {
@@ -33,3 +35,8 @@ inline const QColor HomeLinkYellow{0xFF, 0xFF, 0x00};
 inline const QColor RightVerdictGreen{0x00, 0x80, 0x00};
 inline const QColor WrongVerdictRed{0x80, 0x00, 0x00};
 } // namespace Colors
+
+// Fills the widget's background, its text boxes' included.
+void setBackground(QWidget *widget, const QColor &color);
+// The color of every kind of text the widget draws: plain, in a box, on a button.
+void setTextColor(QWidget *widget, const QColor &color);

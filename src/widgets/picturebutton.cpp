@@ -1,59 +1,48 @@
 // SPDX-License-Identifier: MIT
 #include "picturebutton.h"
 
-#include "accessibleinterface.h"
+#include "focusmark.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
-#include <utility>
-
-namespace {
-
-class AccessiblePictureButton : public AccessiblePressable
+PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
-public:
-    explicit AccessiblePictureButton(PictureButton *button)
-        : AccessiblePressable(button, QAccessible::Button, [button] { emit button->clicked(); })
-    { }
-};
-
-} // namespace
-
-PictureButton::PictureButton(QWidget *parent) : ClickableLabel(parent)
-{
-    installAccessibleInterface<PictureButton, AccessiblePictureButton>();
     setFocusPolicy(Qt::StrongFocus);
 }
 
-// Picked when Space is let go, as buttons are: holding it down picks once. Enter picks at once,
-// as it presses a focused button.
+void PictureButton::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    resize(picture.deviceIndependentSize().toSize());
+    update();
+}
+
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    switch (event->key()) {
+    // Enter picks at once, as it presses a focused push button.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         if (!event->isAutoRepeat())
-            emit clicked();
+            click();
         return;
-    }
-    if (event->key() == Qt::Key_Space) {
-        if (!event->isAutoRepeat())
-            m_spaceDown = true;
+    // QAbstractButton would walk the focus chain; the parent knows the layout.
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->ignore();
         return;
+    default:
+        QAbstractButton::keyPressEvent(event);
     }
-    ClickableLabel::keyPressEvent(event);
 }
 
-void PictureButton::keyReleaseEvent(QKeyEvent *event)
+void PictureButton::paintEvent(QPaintEvent *)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        if (std::exchange(m_spaceDown, false))
-            emit clicked();
-        return;
-    }
-    ClickableLabel::keyReleaseEvent(event);
-}
-
-void PictureButton::focusOutEvent(QFocusEvent *event)
-{
-    m_spaceDown = false;
-    ClickableLabel::focusOutEvent(event);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+    if (hasFocus())
+        drawFocusMark(painter, rect(), Qt::black, Qt::white);
 }

@@ -11,24 +11,21 @@ score_text[1]=$((menu + score_text[1]))
 
 score_view() { # -> signature of the score text, after opening and closing the view
     click_in "$main" "${score_button[@]}"
-    sleep 0.3
-    local colour signature
-    colour=$(score_view_colour)
+    prints "$verdict_peach" score_view_colour || return 1
+    local signature
     signature=$(area_signature "$main" "${score_text[@]}")
     click_in "$main" "${score_button[@]}"
-    sleep 0.3
-    [ "$colour" = "$verdict_peach" ] && echo "$signature"
+    prints "$panel_peach" score_view_colour && echo "$signature"
 }
 scores_before=$(score_view || true)
 check "Score opens the score view" test -n "$scores_before"
-check "Ok closes it again" test "$(score_view_colour)" = "$panel_peach"
+check "Ok closes it again" prints "$panel_peach" score_view_colour
 
 # One guess in an open test window: the red wait panel during the pause, then the result window.
 guess() { # test-window x y, in the client area
     click_in "$1" "$2" "$3"
-    sleep 0.7
     check "the wait panel is up during the pause" \
-        test "$(window_pixel "$1" 115 $((menu + 320)))" = "$signal_red"
+        prints "$signal_red" window_pixel "$1" 115 $((menu + 320))
     check "the result window comes after the pause" shows_window "$result_title"
     check_placement "$(wait_window "$result_title")" "the result window"
     check_arrival "$(wait_window "$result_title")" "the result window"
@@ -73,8 +70,7 @@ cards=($(box "120 + 1920" "960 + 2160" "5520 + 1065 - 1920" "3720 + 1440 - 2160"
 cards[1]=$((menu + cards[1]))
 dealt=$(area_signature "$test_window" "${cards[@]}")
 click_in "$test_window" "${refresh_button[@]}"
-sleep 0.3
-check "Refresh deals other cards" test "$(area_signature "$test_window" "${cards[@]}")" != "$dealt"
+check "Refresh deals other cards" prints_other "$dealt" area_signature "$test_window" "${cards[@]}"
 crystal_ball=($(box "120 + 7320" "960 + 480" 1500 2010)) # fraTenRightCard, picTenCardResult
 crystal_ball[1]=$((menu + crystal_ball[1]))
 ball_before=$(area_signature "$test_window" "${crystal_ball[@]}")

@@ -74,8 +74,7 @@ wait_count "$title" 1
 
 # --- The score view, then the exit window ---
 keys_to "$main" Tab space
-sleep 0.3
-check "Space on Score opens the score view" test "$(score_view_colour)" = "$verdict_peach"
+check "Space on Score opens the score view" prints "$verdict_peach" score_view_colour
 keys_to "$main" Tab Tab space # through the text box to Exit
 exit_window=$(other_window "$title" "$main")
 check "Exit brings the 741 px exit window" test "$(geometry "$exit_window" | cut -d' ' -f3)" -eq 741

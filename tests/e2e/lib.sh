@@ -41,7 +41,10 @@ record=$XDG_DATA_HOME/Quorvex/record.sqlite
 site=https://vaticor.example/quorvex/ssd.php?page=
 
 # Titles and colours of the window definitions.
-title="Quorvex v1.65"        # the program's windows
+# The version CTest passes on; by hand, that of the build the program comes from.
+: "${QUORVEX_VERSION:=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' \
+    "$(dirname "$program")/../CMakeCache.txt" 2>/dev/null)}"
+title="Quorvex v${QUORVEX_VERSION:?unknown}" # the program's windows
 app_title=Quorvex            # its message boxes
 result_title="Auguria v1.0"  # the borderless result window, never shown
 panel_peach=#FFC080
@@ -53,6 +56,18 @@ card_test_face=#8080FF
 black=#000000
 white=#FFFFFF
 
+# Runs a command until it succeeds, for up to five seconds or for `within` seconds when set
+# (within=10 eventually ...). Every wait of the scenarios goes through here.
+eventually() { # command...
+    local tries=$((${within:-5} * 10))
+    while [ "$tries" -gt 0 ]; do
+        "$@" && return 0
+        tries=$((tries - 1))
+        sleep 0.1
+    done
+    return 1
+}
+
 screen=${screen_size:-1280x1024}
 if [ "$window_manager" = weston ]; then
     # Weston draws the frames of X11 windows itself; --debug lets weston-screenshooter in.
@@ -63,15 +78,13 @@ if [ "$window_manager" = weston ]; then
         --socket="$WAYLAND_DISPLAY" --width="${screen%x*}" --height="${screen#*x}" \
         --log="$work/weston.log" 2>/dev/null &
     display_server_pid=$!
-    display=
-    for _ in $(seq 100); do
-        # The log may not exist yet.
-        display=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' \
-            "$work/weston.log" 2>/dev/null || true)
-        [ -n "$display" ] && break
-        sleep 0.1
-    done
-    [ -n "$display" ] || { echo "FAIL: weston offers no XWayland display" >&2; exit 1; }
+    # The log may not exist yet.
+    xwayland_display() {
+        sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" \
+            2>/dev/null | grep .
+    }
+    display=$(within=10 eventually xwayland_display) ||
+        { echo "FAIL: weston offers no XWayland display" >&2; exit 1; }
 else
     # -noreset: a server that resets when its last client goes refuses the next start for a
     # moment.
@@ -121,10 +134,8 @@ if [ ${#window_manager_command[@]} -gt 0 ]; then
         "${window_manager_command[@]}" > "$work/window-manager.log" 2>&1 &
     helper_pids+=($!)
     # Up once it names itself and takes the frames' requests.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
+    window_manager_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    within=10 eventually window_manager_is_up || true
 else
     x11_window_manager=no
 fi
@@ -164,45 +175,33 @@ box() { echo "$(px $(($1))) $(px $(($2))) $(px $(($3))) $(px $(($4)))"; } # left
 centre() { echo "$(px $(($1 + ($3) / 2))) $(px $(($2 + ($4) / 2)))"; }    # left top width height
 near_corner() { echo "$(($(px $(($1))) + 8)) $(($(px $(($2))) + 4))"; } # of a label sized to text
 
-# Runs a command until it succeeds, for up to five seconds.
-eventually() { # command...
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 prints_now() { [ "$("${@:2}")" = "$1" ]; } # expected command...
 # Runs a command until it prints this, for up to five seconds: a compositing window manager
 # puts a window's pixels on the screen a moment after the window maps.
 prints() { eventually prints_now "$@"; } # expected command...
+prints_other_now() { [ "$("${@:2}")" != "$1" ]; } # earlier command...
+# Runs a command until it prints something else than before.
+prints_other() { eventually prints_other_now "$@"; } # earlier command...
+# The id of a visible window with exactly this title.
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 | grep .; }
 # Waits until a visible window with exactly this title exists; prints its id.
-wait_window() {
-    local name=$1 id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | tail -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+wait_window() { within=10 eventually visible_window "$1"; }
 shows_window() { wait_window "$1" > /dev/null; }
 window_count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 # Waits until the visible windows with this title are this many.
 has_count() { [ "$(window_count "$1")" -eq "$2" ]; } # title count
 wait_count() { eventually has_count "$@"; }            # title count
-# The visible window of this title that is neither of the given ids.
-other_window() { # title id...
+# A visible window of this title that is neither of the given ids.
+another_window() { # title id...
     local name=$1 id
     shift
-    for _ in $(seq 50); do
-        for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
-            [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
-        done
-        sleep 0.1
+    for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
+        [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
     done
     return 1
 }
+# Waits until there is one; prints its id.
+other_window() { eventually another_window "$@"; } # title id...
 geometry() { # id -> "x y width height" of the client window
     [ -n "$1" ] || return 1 # xwininfo without a window waits for a click on one
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
@@ -237,7 +236,7 @@ is_centred() { # id [id]
     return 1
 }
 # True when the window has stayed where it was first seen, after the window manager is done
-# with it.
+# with it. What must not happen cannot be waited for: it is given a fixed moment.
 stays_put() { # id "x y width height" as first seen
     sleep 0.3
     [ "$(geometry "$1")" = "$2" ]
@@ -293,23 +292,15 @@ area_signature() { # id x y width height
 has_ended() { ! kill -0 "$1" 2>/dev/null; } # pid
 wait_exit() { eventually has_ended "$1"; }    # pid
 opened_page() { grep -qxF "$site$1" "$opened"; }
+has_opened() { [ "$(wc -l < "$opened")" -ge "$1" ]; } # count
 # Waits until the recording browser holds this many addresses.
-wait_opened() { # count
-    for _ in $(seq 30); do
-        [ "$(wc -l < "$opened")" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_opened() { within=3 eventually has_opened "$1"; } # count
 last_opened() { tail -1 "$opened"; }
 # Keys go to the window with the focus, so give it the focus first, and wait until the
 # keyboard is there: a slow (sanitized) program may not have taken it yet.
 focus_window() { # id
     xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-    for _ in $(seq 30); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
-        sleep 0.1
-    done
+    within=3 eventually has_keyboard "$1" || true
 }
 keys_to() { # id key...
     focus_window "$1"

@@ -118,6 +118,7 @@ click_in "$test_window" "${black_card[@]}"
 result=$(wait_window "$result_title")
 check_face "result window cmdTry" "$button_grey" "$result" "${cmdTry[@]}"
 check "the verdict starts at the top of its box" eventually verdict_at_top
+# What must not happen cannot be polled for; it is given a fixed moment.
 keys_to "$result" Escape
 sleep 0.3
 check "Esc leaves the result window up" result_is_up

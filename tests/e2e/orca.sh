@@ -62,18 +62,17 @@ hear_after() { # pattern key...
     local pattern=$1 line
     shift
     [ $# -eq 0 ] || xdotool key --delay 100 "$@"
-    for _ in $(seq 150); do
-        said=$(spoken_since "$heard")
-        line=$(grep -nE -- "$pattern" <<< "$said" | head -1 | cut -d: -f1)
-        if [ -n "$line" ]; then
-            said=$(head -n "$line" <<< "$said")
-            heard=$((heard + line))
-            return 0
-        fi
-        sleep 0.1
-    done
+    within=15 eventually heard_now "$pattern" && return 0
     echo "  heard instead: $(tr '\n' '/' <<< "$said")" >&2
     return 1
+}
+heard_now() { # pattern
+    local line
+    said=$(spoken_since "$heard")
+    line=$(grep -nE -- "$1" <<< "$said" | head -1 | cut -d: -f1)
+    [ -n "$line" ] || return 1
+    said=$(head -n "$line" <<< "$said")
+    heard=$((heard + line))
 }
 # Whether $said holds lines matching these patterns, in this order.
 heard_in_order() { # pattern...

@@ -23,9 +23,7 @@ check "the first run ends" wait_exit "${pids[-1]}"
 
 start
 await_main
-keys_to "$main" alt+f
-sleep 0.3
-xdotool key r
+menu_pick "$main" f r
 record_window=$(wait_window "Your Record - $title")
 check "File > Your Record opens the record window" test -n "$record_window"
 figures=$(accessibility_client tree "Your Record - $title")

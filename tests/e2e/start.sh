@@ -17,23 +17,19 @@ check "bottom bar is peach" test "$(window_pixel "$main" 450 $((menu + 370)))" =
 check "first run stores today's date" test "$(stored_days)" = 0
 
 # The welcome line runs in a black strip across the play area.
-strip() { # -> "left-edge:width-of-the-text main-text-colour", once some of the text is in sight
+strip_now() { # -> "left-edge:width-of-the-text main-text-colour" when some of the text is in sight
     local file=$work/strip.png left colour
-    for _ in $(seq 20); do
-        import -window root -crop "593x49+$((mx + 8))+$((my + menu + 64))" -depth 8 "$file"
-        colour=$(convert "$file" -format %c histogram:info:- | sort -rn | awk 'NR==2{print $3}')
-        if [ -n "$colour" ]; then
-            left=$(convert "$file" -trim -format '%X:%w' info: | tr -d +)
-            echo "$left $colour"
-            return
-        fi
-        sleep 0.1
-    done
+    import -window root -crop "593x49+$((mx + 8))+$((my + menu + 64))" -depth 8 "$file"
+    colour=$(convert "$file" -format %c histogram:info:- | sort -rn | awk 'NR==2{print $3}')
+    [ -n "$colour" ] || return 1
+    left=$(convert "$file" -trim -format '%X:%w' info: | tr -d +)
+    echo "$left $colour"
 }
+strip() { within=2 eventually strip_now; }
+strip_left() { strip | cut -d' ' -f1; }
 read -r left_before colour_before < <(strip)
-sleep 0.5
+check "welcome line moves" prints_other "$left_before" strip_left
 read -r left_after colour_after < <(strip)
-check "welcome line moves" test "$left_before" != "$left_after"
 check "welcome line changes colour" test "$colour_before" != "$colour_after"
 
 start

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include "games/guesslog.h"
+#include "version.h"
 
 #include <QList>
 #include <QMap>
@@ -90,6 +91,8 @@ public:
 
 // The site base address the tests' pages live under.
 inline const QString TestSite = QStringLiteral("https://site.example");
+// The caption of the program's windows, of this build's version.
+inline const QString ProgramWindowTitle = QStringLiteral("Quorvex v" QUORVEX_VERSION);
 
 // The largest double below 1: the top value of r.
 constexpr double JustBelowOne = 1.0 - 0x1.0p-53;
@@ -156,9 +159,9 @@ public:
 class FakeGuessLog final : public GuessLog
 {
 public:
-    void keep(TestSlot test, bool right) override { kept.append({test, right}); }
+    void keep(CardTest test, bool right) override { kept.append({test, right}); }
 
-    QList<std::pair<TestSlot, bool>> kept;
+    QList<std::pair<CardTest, bool>> kept;
 };
 
 struct FakePlatform

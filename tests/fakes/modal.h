@@ -11,7 +11,9 @@
 #include <memory>
 
 // Runs `act` on the next modal window that comes up, from the event loop of its exec(). A
-// window that does not come within five seconds fails the test instead of hanging it.
+// window that does not come within five seconds fails the test instead of hanging it, and so
+// does a check in `act` that fails before `act` closes the window: it is hidden, which ends
+// its exec().
 inline void onNextModal(std::function<void(QWidget *)> act)
 {
     constexpr int PollMs = 5;
@@ -25,9 +27,11 @@ inline void onNextModal(std::function<void(QWidget *)> act)
             return;
         timer->stop();
         timer->deleteLater();
-        if (modal)
+        if (modal) {
             act(modal);
-        else
+            if (QTest::currentTestFailed() && QApplication::activeModalWidget() == modal)
+                modal->hide();
+        } else
             QTest::qFail("no modal window came up", __FILE__, __LINE__);
     });
     timer->start();

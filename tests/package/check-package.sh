@@ -78,7 +78,7 @@ check "the package holds exactly what cmake --install lays out" \
     diff -u "$work/installed.txt" "$work/packaged.txt"
 
 check "the unpacked program starts and shows its main window" \
-    "$here/../e2e/installed.sh" "$work/root/usr/games/quorvex"
+    env QUORVEX_VERSION="$version" "$here/../e2e/installed.sh" "$work/root/usr/games/quorvex"
 
 echo "$failures failed"
 test "$failures" -eq 0
