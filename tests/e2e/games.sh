@@ -35,6 +35,13 @@ guess() { # test-window x y, in the client area
     check "Enter closes the result window" wait_count "$result_title" 0
     check "the wait panel is gone" test "$(window_pixel "$1" 115 $((menu + 320)))" = "$panel_peach"
 }
+# A guess after which the drawn card shows where the crystal ball was.
+guess_over_crystal_ball() { # ball-left ball-top ball-width ball-height choice-x choice-y description
+    local ball=("$1" $((menu + $2)) "$3" "$4") before
+    before=$(area_signature "$test_window" "${ball[@]}")
+    guess "$test_window" "$5" "$6"
+    check "$7" prints_other "$before" area_signature "$test_window" "${ball[@]}"
+}
 back() {
     go_back
     check "Back leaves only the main window" test "$(window_count "$title")" -eq 1
@@ -50,12 +57,9 @@ check_arrival "$test_window" "the test window"
 read -r _ _ tw th < <(geometry "$test_window")
 check "the test window is 617 px wide with a 497 px client area" \
     test "$tw" -eq 617 -a "$((th - menu))" -eq 497
-crystal_ball=($(box "120 + 7200" "960 + 240" 1500 2010)) # fraPicKCards, picDeckOfCards
-crystal_ball[1]=$((menu + crystal_ball[1]))
-ball_before=$(area_signature "$test_window" "${crystal_ball[@]}")
-guess "$test_window" "${black_card[@]}"
-check "the drawn card replaces the crystal ball" \
-    test "$(area_signature "$test_window" "${crystal_ball[@]}")" != "$ball_before"
+# fraPicKCards, picDeckOfCards
+guess_over_crystal_ball $(box "120 + 7200" "960 + 240" 1500 2010) "${black_card[@]}" \
+    "the drawn card replaces the crystal ball"
 guess "$test_window" "${red_card[@]}"
 back
 
@@ -71,12 +75,9 @@ cards[1]=$((menu + cards[1]))
 dealt=$(area_signature "$test_window" "${cards[@]}")
 click_in "$test_window" "${refresh_button[@]}"
 check "Refresh deals other cards" prints_other "$dealt" area_signature "$test_window" "${cards[@]}"
-crystal_ball=($(box "120 + 7320" "960 + 480" 1500 2010)) # fraTenRightCard, picTenCardResult
-crystal_ball[1]=$((menu + crystal_ball[1]))
-ball_before=$(area_signature "$test_window" "${crystal_ball[@]}")
-guess "$test_window" "${first_card[@]}"
-check "the chosen card replaces the crystal ball" \
-    test "$(area_signature "$test_window" "${crystal_ball[@]}")" != "$ball_before"
+# fraTenRightCard, picTenCardResult
+guess_over_crystal_ball $(box "120 + 7320" "960 + 480" 1500 2010) "${first_card[@]}" \
+    "the chosen card replaces the crystal ball"
 back
 check "the score view changes again" test "$(score_view || true)" != "$scores_after"
 

@@ -299,7 +299,9 @@ last_opened() { tail -1 "$opened"; }
 # Keys go to the window with the focus, so give it the focus first, and wait until the
 # keyboard is there: a slow (sanitized) program may not have taken it yet.
 focus_window() { # id
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+    # --sync waits for good where the window manager refuses the request.
+    timeout 3 xdotool windowactivate --sync "$1" 2>/dev/null ||
+        timeout 3 xdotool windowfocus --sync "$1"
     within=3 eventually has_keyboard "$1" || true
 }
 keys_to() { # id key...
