@@ -31,6 +31,8 @@ QString picturePath(Catalogue catalogue, int number)
 }
 
 // High-density screens get the renders at twice the size, shown at the same logical size.
+// QPixmap has no "@2x" lookup of its own; QIcon's wants the size up front, where a picture's
+// size here is its own, and hands back a copy resampled to the screen's ratio.
 QPixmap loadPicture(const QString &path)
 {
     if (qGuiApp->devicePixelRatio() > 1) {
