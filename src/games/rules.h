@@ -7,9 +7,10 @@
 
 class RandomSource;
 
-// The games' rules as pure functions. Every draw turns a value r of the shared generator
-// (0 <= r < 1) into a whole number as floor(r x n + low), computed as floor(r x n) + low:
-// adding low before the floor can round an r just below 1 up past the top.
+// The games' rules and every random draw of the program, as pure functions. A draw turns a
+// value r of the shared generator (0 <= r < 1) into a whole number as floor(r x n + low),
+// computed as floor(r x n) + low: adding low before the floor can round an r just below 1 up
+// past the top. Only the branding draw rounds instead.
 
 // CardColor: IMGCards numbers 1..26 are black, 27..52 red; read from the number, never from
 // the picture.
@@ -34,8 +35,8 @@ int chooseCardPlace(double r);
 int drawColorComponent(double r);
 
 // The branding labels at start-up: r x 6 + 1 rounded to the nearest whole number, halves to
-// even, 1..7. Odd brings the co-branding label to the front, even the full-branding one, and 7
-// changes nothing.
+// even, 1..7. 1, 3 and 5 bring the co-branding label to the front, 2, 4 and 6 the
+// full-branding one, and 7 changes nothing.
 int drawCoBrand(double r);
 
 // The exit window: floor(r x 4), which of its four forum texts it shows.

@@ -134,7 +134,7 @@ if [ ${#window_manager_command[@]} -gt 0 ]; then
         "${window_manager_command[@]}" > "$work/window-manager.log" 2>&1 &
     helper_pids+=($!)
     # Up once it names itself and takes the frames' requests.
-    window_manager_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    window_manager_is_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
     within=10 eventually window_manager_is_up || true
 else
     x11_window_manager=no
@@ -309,10 +309,15 @@ keys_to() { # id key...
     shift
     xdotool key --delay 60 "$@"
 }
+# How many windows the program started last shows; an open menu is one of them.
+program_windows() { xdotool search --onlyvisible --pid "${pids[-1]}" 2>/dev/null | wc -l; }
+shows_more_windows() { [ "$(program_windows)" -gt "$1" ]; } # count
 # Opens a menu by its Alt key and picks an entry by its access key.
 menu_pick() { # id menu-key entry-key
+    local shown
+    shown=$(program_windows)
     keys_to "$1" "alt+$2"
-    sleep 0.3
+    eventually shows_more_windows "$shown" || true
     xdotool key "$3"
 }
 
