@@ -270,10 +270,13 @@ menu_height() { # id client-height
     read -r _x _y _w h < <(geometry "$1")
     echo $((h - $2))
 }
+# Held down for a moment, as a hand does: on a busy machine a release that follows its press
+# at once can be lost between the window manager and a slow program.
+click_screen_at() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; } # x y
 click_at() { # id x y, in the window's own pixels
     local wx wy
     read -r wx wy _ _ < <(geometry "$1")
-    xdotool mousemove $((wx + $2)) $((wy + $3)) click 1
+    click_screen_at $((wx + $2)) $((wy + $3))
 }
 pixel() { # x y -> colour of the screen pixel as #RRGGBB
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR==2{print $3}'

@@ -83,7 +83,7 @@ click_close_box() { # id
     local x y width right top
     read -r x y width _ < <(geometry "$1")
     read -r _ right top _ < <(frame_extents "$1")
-    xdotool mousemove $((x + width + right - top / 2)) $((y - top / 2)) click 1
+    click_screen_at $((x + width + right - top / 2)) $((y - top / 2))
 }
 
 start
