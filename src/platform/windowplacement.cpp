@@ -18,8 +18,9 @@
 
 namespace {
 
-// Long enough for a busy window manager, short enough to pass unnoticed when it never answers.
-constexpr auto FrameAnswerTimeout = std::chrono::milliseconds(250);
+// A window manager that lists the request answers it within milliseconds, but one busy beside
+// a compilation has taken over 250 ms; waiting on costs only a window that never gets an answer.
+constexpr auto FrameAnswerTimeout = std::chrono::seconds(2);
 
 template<typename Reply>
 using ReplyPointer = std::unique_ptr<Reply, decltype(&free)>;

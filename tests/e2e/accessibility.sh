@@ -26,7 +26,7 @@ check "no label without a text is read" lacks_match 'label\|\|.*' "$tree"
 
 # Pick The Right Card, started from the keyboard: cmdRightCard is third after cmdPickCards.
 focus_window "$main"
-events=$(accessibility_client listen 2 xdotool key --delay 60 Tab Tab Tab space)
+xdotool key --delay 60 Tab Tab Tab space
 test_window=$(other_window "$title" "$main")
 wait_count "$title" 1
 given_focus "$test_window"
@@ -47,18 +47,21 @@ check "the wait panel is out of sight" lacks_match 'notification\|.*' "$tree"
 
 # One guess: Right to the second card, Space; the wait panel, the draw and the verdict are
 # announced.
-events=$(accessibility_client listen 4 xdotool key --delay 60 Right space)
-check "the second card's focus is announced" \
-    has_match "object:state-changed:focused\|push button\|$card, card 2 of 8\|1" "$events"
-check "the wait panel shows as a notification" \
-    has_line "object:state-changed:showing|notification||1" "$events"
+second_card_focused="object:state-changed:focused\|push button\|$card, card 2 of 8\|1"
+wait_panel_shown='object:state-changed:showing\|notification\|\|1'
+picture_named="object:property-change:accessible-name\|image\|$card\|.*"
+alert_activated='window:activate\|alert\|.*'
+try_again_focused='object:state-changed:focused\|push button\|TRY AGAIN\|1'
+events=$(accessibility_client listen "$second_card_focused" "$wait_panel_shown" "$picture_named" \
+    "$alert_activated" "$try_again_focused" -- xdotool key --delay 60 Right space)
+check "the second card's focus is announced" has_match "$second_card_focused" "$events"
+check "the wait panel shows as a notification" has_match "$wait_panel_shown" "$events"
 drawn=$(grep -E "^object:property-change:accessible-name\|image\|" <<< "$events" | cut -d'|' -f3 || true)
 check "the drawn card's picture takes the card's name" has_match "$card" "$drawn"
 alert=$(grep -E '^window:activate\|alert\|' <<< "$events" | cut -d'|' -f3 || true)
 check "the result window opens as an alert naming the drawn card" test "$alert" = "Drawn: $drawn."
-check "TRY AGAIN has the focus under the verdict" \
-    has_line "object:state-changed:focused|push button|TRY AGAIN|1" "$events"
-events=$(accessibility_client listen 1 xdotool key space)
+check "TRY AGAIN has the focus under the verdict" has_match "$try_again_focused" "$events"
+xdotool key space
 check "TRY AGAIN ends the verdict" wait_count "$result_title" 0
 
 # Back to the main window by keyboard, then the score view with what chance alone gives.
@@ -68,11 +71,11 @@ main=$(other_window "$title" "$test_window")
 wait_count "$title" 1
 given_focus "$main"
 keys_to "$main" Tab space
-tree=$(accessibility_client tree "$title")
 # One guess of the eight-card test, right (1, 12.5 %) or not (0, 100 %). The text box holds
 # the summary's lines as paragraphs, so they read out separated by \n.
 chance='Pick The Right Card: ([01]) right in 1\. Chance alone gives 0\.125 on average; \1 or more happens by luck (12\.5|100) % of the time\.'
 summary='Pick The Right Color Card :-  0 Correct Out Of 0 Attempts\\n\\nPick The Right Card :-  \1 Correct Out Of 1 Attempts'
+score_text_reads() { has_match "text\|Score\|$chance\|$summary" "$(accessibility_client tree "$title")"; }
 check "the score view's text box reads the summary, and what chance alone gives" \
-    has_match "text\|Score\|$chance\|$summary" "$tree"
+    eventually score_text_reads
 finish

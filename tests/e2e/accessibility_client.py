@@ -13,10 +13,12 @@
   accessibility_client.py press TITLE ROLE NAME
       presses the showing control of that role and name in a showing window with that title,
       through its accessible action, as a screen reader's user does; waits for it to show
-  accessibility_client.py listen SECONDS COMMAND...
-      runs COMMAND, then prints the events the program sends within SECONDS:
-      "event|role|name|detail" a line (detail: the new state for a state change)
+  accessibility_client.py listen PATTERN... -- COMMAND...
+      runs COMMAND, then prints the events the program sends, "event|role|name|detail" a line
+      (detail: the new state for a state change), until for each PATTERN (a regular
+      expression) a line matching it has come, or for 30 seconds at the most
 """
+import re
 import subprocess
 import sys
 import time
@@ -28,6 +30,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 APPLICATION = "quorvex"
+# Seconds to wait for what must come, as the scenarios do: long enough for a busy machine.
+WAIT_LIMIT = 30
 EVENTS = [
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
@@ -41,7 +45,7 @@ EVENTS = [
 
 def enable():
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + WAIT_LIMIT
     while True:
         try:
             bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
@@ -56,7 +60,7 @@ def enable():
 
 
 def application():
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + WAIT_LIMIT
     while time.monotonic() < deadline:
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
@@ -97,7 +101,7 @@ def showing_windows():
 
 
 def window_titled(title):
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + WAIT_LIMIT
     while time.monotonic() < deadline:
         for window in showing_windows():
             if window.get_name() == title:
@@ -134,7 +138,7 @@ def find(accessible, role, name):
 
 
 def press(title, role, name):
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + WAIT_LIMIT
     control = None
     while control is None:
         control = next((found for found in (find(window, role, name)
@@ -155,24 +159,30 @@ def press(title, role, name):
     sys.exit(f"the {role} {name!r} cannot be pressed")
 
 
-def listen(seconds, command):
+def listen(patterns, command):
+    awaited = [re.compile(pattern) for pattern in patterns]
+    loop = GLib.MainLoop()
+
     def on_event(event):
         try:
             source = event.source
             if source.get_application().get_name() != APPLICATION:
                 return
-            print(f"{event.type}|{source.get_role_name()}|{source.get_name() or ''}|"
-                  f"{event.detail1}", flush=True)
+            line = (f"{event.type}|{source.get_role_name()}|{source.get_name() or ''}|"
+                    f"{event.detail1}")
         except GLib.Error:
-            pass
+            return
+        print(line, flush=True)
+        awaited[:] = [pattern for pattern in awaited if not pattern.fullmatch(line)]
+        if not awaited:
+            loop.quit()
 
     listener = Atspi.EventListener.new(on_event)
     for event in EVENTS:
         listener.register(event)
     application()
     subprocess.run(command, check=True)
-    loop = GLib.MainLoop()
-    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    GLib.timeout_add_seconds(WAIT_LIMIT, loop.quit)
     loop.run()
     return 0
 
@@ -186,8 +196,10 @@ def main(arguments):
         return windows()
     if len(arguments) == 4 and arguments[0] == "press":
         return press(*arguments[1:])
-    if len(arguments) > 2 and arguments[0] == "listen":
-        return listen(float(arguments[1]), arguments[2:])
+    if arguments[:1] == ["listen"] and "--" in arguments:
+        end = arguments.index("--")
+        if end > 1 and end + 1 < len(arguments):
+            return listen(arguments[1:end], arguments[end + 1:])
     sys.exit(__doc__)
 
 

@@ -50,9 +50,10 @@ menu_pick "$test_window" f x
 expect_exit_window "$test_window" "the test window's File > Exit"
 
 # --- Refer a friend: every character arrives as typed ---
+# The window takes the click before the keys that follow it: its box has the focus by then.
 type_into() { # x y text
+    focus_window "$exit_window"
     click_at "$exit_window" "$1" "$2"
-    sleep 0.2
     xdotool type --delay 40 "$3"
 }
 # The ë gets a key of its own first: typed through a passing keymap change, it may reach the
@@ -98,7 +99,9 @@ if [ "$x11_window_manager" = yes ]; then
     xmessage -name browser -center "A browser window" 2>/dev/null &
     helper_pids+=($!)
     browser=$(wait_window browser)
-    sleep 0.5
+    # The window manager stacks a window as it takes it in.
+    managed() { [ "$(stacking_place "$1")" -gt 0 ]; } # id
+    eventually managed "$browser"
     check "a window opened later stays below the exit window" is_above "$exit_window" "$browser"
 
     # The close boxes, through the window manager.

@@ -30,10 +30,10 @@ guess() { # test-window x y, in the client area
     check_placement "$(wait_window "$result_title")" "the result window"
     check_arrival "$(wait_window "$result_title")" "the result window"
     check "the result window is peach" \
-        test "$(window_pixel "$(wait_window "$result_title")" 10 100)" = "$verdict_peach"
+        prints "$verdict_peach" window_pixel "$(wait_window "$result_title")" 10 100
     xdotool key Return
     check "Enter closes the result window" wait_count "$result_title" 0
-    check "the wait panel is gone" test "$(window_pixel "$1" 115 $((menu + 320)))" = "$panel_peach"
+    check "the wait panel is gone" prints "$panel_peach" window_pixel "$1" 115 $((menu + 320))
 }
 # A guess after which the drawn card shows where the crystal ball was.
 guess_over_crystal_ball() { # ball-left ball-top ball-width ball-height choice-x choice-y description

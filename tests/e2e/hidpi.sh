@@ -10,7 +10,7 @@ await_main
 read -r _ _ mw _ < <(geometry "$main")
 check "main window is 1216 px wide with an 874 px client area" \
     test "$mw" -eq 1216 -a "$menu" -ge 30 -a "$menu" -le 60
-check "play area is peach" test "$(window_pixel "$main" 40 $((menu + 600)))" = "$panel_peach"
+check "play area is peach" prints "$panel_peach" window_pixel "$main" 40 $((menu + 600))
 # The classic edges of cmdPickCards (112, 400, 482 x 162 here) are whole pixel pairs: crisp.
 edges() { # x y... -> their colours
     while [ $# -gt 0 ]; do
@@ -18,9 +18,11 @@ edges() { # x y... -> their colours
         shift 2
     done
 }
-check "cmdPickCards has a two-pixel light edge, then its face"     test "$(edges 112 400 113 401 114 402)" = "$white $white $color_test_face "
-check "and two-pixel dark and shadow edges, then its face"     test "$(edges 593 561 592 560 591 559 590 558 589 557)" = \
-    "$black $black $button_grey $button_grey $color_test_face "
+check "cmdPickCards has a two-pixel light edge, then its face" \
+    prints "$white $white $color_test_face " edges 112 400 113 401 114 402
+check "and two-pixel dark and shadow edges, then its face" \
+    prints "$black $black $button_grey $button_grey $color_test_face " \
+    edges 593 561 592 560 591 559 590 558 589 557
 
 click_in "$main" $((2 * colour_test_button[0])) $((2 * colour_test_button[1]))
 test_window=$(other_window "$title" "$main")
@@ -32,12 +34,16 @@ check "test window is 1234 px wide with a 994 px client area" \
 # one blown up.
 pictures=$(dirname "$0")/../../src/assets/pictures
 ball=$work/ball.png
-read -r tx ty _ _ < <(geometry "$test_window")
-import -window root -crop "200x268+$((tx + 976))+$((ty + menu + 160))" "$ball"
 difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
+difference_on_screen() { # picture -> its difference from the crystal ball on the screen
+    local tx ty
+    read -r tx ty _ _ < <(geometry "$test_window")
+    import -window root -crop "200x268+$((tx + 976))+$((ty + menu + 160))" "$ball"
+    difference "$ball" "$1"
+}
 convert "$pictures/crystalball.jpg" -scale 200% "$work/blown-up.png"
 check "the crystal ball is drawn from its sharp render" \
-    test "$(difference "$ball" "$pictures/crystalball@2x.jpg")" = 0
+    prints 0 difference_on_screen "$pictures/crystalball@2x.jpg"
 check "this check tells a blown-up picture apart" \
     test "$(difference "$ball" "$work/blown-up.png")" != 0
 

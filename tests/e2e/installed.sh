@@ -9,8 +9,8 @@ await_main
 read -r _ _ width height < <(geometry "$main")
 check "the main window is 608 px wide with a 437 px client area" \
     test "$width" -eq 608 -a "$((height - menu))" -eq 437
-check "the colour test's face is drawn" \
-    test "$(window_pixel "$main" "${colour_test_button[0]}" $((menu + colour_test_button[1] - 30)))" = "$color_test_face"
+check "the colour test's face is drawn" prints "$color_test_face" \
+    window_pixel "$main" "${colour_test_button[0]}" $((menu + colour_test_button[1] - 30))
 menu_pick "$main" f x
 exit_window=$(other_window "$title" "$main")
 given_focus "$exit_window"

@@ -61,13 +61,13 @@ sixth=($(card_place 5))
 check "Right and Down move the mark to the second card of the bottom row" \
     prints "$black $white" mark_at "$test_window" "${sixth[0]}" $((menu + sixth[1]))
 check "and off the first card" \
-    test "$(mark_at "$test_window" "${first[0]}" $((menu + first[1])))" != "$black $white"
+    prints_other "$black $white" mark_at "$test_window" "${first[0]}" $((menu + first[1]))
 result_picture=($(box "120 + 7320" "960 + 480" 1500 2010)) # fraTenRightCard, picTenCardResult
 result_picture[1]=$((menu + result_picture[1]))
 ball=$(area_signature "$test_window" "${result_picture[@]}")
 guess_by_keys "$test_window"
 check "the drawn card replaces the crystal ball" \
-    test "$(area_signature "$test_window" "${result_picture[@]}")" != "$ball"
+    prints_other "$ball" area_signature "$test_window" "${result_picture[@]}"
 keys_to "$test_window" Tab Tab Tab Tab space # cards 7 and 8, Refresh, Back
 main=$(other_window "$title" "$test_window")
 wait_count "$title" 1

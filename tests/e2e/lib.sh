@@ -56,16 +56,16 @@ card_test_face=#8080FF
 black=#000000
 white=#FFFFFF
 
-# Runs a command until it succeeds, for up to five seconds or for `within` seconds when set
-# (within=10 eventually ...). Every wait of the scenarios goes through here.
+# Runs a command until it succeeds, for up to 30 seconds. Every wait of the scenarios goes
+# through here, and each waits for a state that must come: the limit only ends a wait that
+# has failed, so it is set for a busy machine on a first run (a first start of a window manager
+# or of Orca, with a compilation beside it, has taken over 10 seconds).
 eventually() { # command...
-    local tries=$((${within:-5} * 10))
-    while [ "$tries" -gt 0 ]; do
-        "$@" && return 0
-        tries=$((tries - 1))
+    local deadline=$((SECONDS + 30))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
 }
 
 screen=${screen_size:-1280x1024}
@@ -83,7 +83,7 @@ if [ "$window_manager" = weston ]; then
         sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" \
             2>/dev/null | grep .
     }
-    display=$(within=10 eventually xwayland_display) ||
+    display=$(eventually xwayland_display) ||
         { echo "FAIL: weston offers no XWayland display" >&2; exit 1; }
 else
     # -noreset: a server that resets when its last client goes refuses the next start for a
@@ -109,6 +109,7 @@ cleanup() {
     wait "$display_server_pid" 2>/dev/null || true
     cat "$work/program.log" >&2 2>/dev/null || true
     rm -rf "$work"
+    echo "The scenario took $SECONDS s."
 }
 trap cleanup EXIT
 # A scenario stopped from outside (a timeout) still ends what it started.
@@ -135,7 +136,7 @@ if [ ${#window_manager_command[@]} -gt 0 ]; then
     helper_pids+=($!)
     # Up once it names itself and takes the frames' requests.
     window_manager_is_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
-    within=10 eventually window_manager_is_up || true
+    eventually window_manager_is_up || true
 else
     x11_window_manager=no
 fi
@@ -176,8 +177,8 @@ centre() { echo "$(px $(($1 + ($3) / 2))) $(px $(($2 + ($4) / 2)))"; }    # left
 near_corner() { echo "$(($(px $(($1))) + 8)) $(($(px $(($2))) + 4))"; } # of a label sized to text
 
 prints_now() { [ "$("${@:2}")" = "$1" ]; } # expected command...
-# Runs a command until it prints this, for up to five seconds: a compositing window manager
-# puts a window's pixels on the screen a moment after the window maps.
+# Runs a command until it prints this: a compositing window manager puts a window's pixels on
+# the screen a moment after the window maps or changes, so every pixel read goes through here.
 prints() { eventually prints_now "$@"; } # expected command...
 prints_other_now() { [ "$("${@:2}")" != "$1" ]; } # earlier command...
 # Runs a command until it prints something else than before.
@@ -185,7 +186,7 @@ prints_other() { eventually prints_other_now "$@"; } # earlier command...
 # The id of a visible window with exactly this title.
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 | grep .; }
 # Waits until a visible window with exactly this title exists; prints its id.
-wait_window() { within=10 eventually visible_window "$1"; }
+wait_window() { eventually visible_window "$1"; }
 shows_window() { wait_window "$1" > /dev/null; }
 window_count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 # Waits until the visible windows with this title are this many.
@@ -297,7 +298,7 @@ wait_exit() { eventually has_ended "$1"; }    # pid
 opened_page() { grep -qxF "$site$1" "$opened"; }
 has_opened() { [ "$(wc -l < "$opened")" -ge "$1" ]; } # count
 # Waits until the recording browser holds this many addresses.
-wait_opened() { within=3 eventually has_opened "$1"; } # count
+wait_opened() { eventually has_opened "$1"; } # count
 last_opened() { tail -1 "$opened"; }
 # Keys go to the window with the focus, so give it the focus first, and wait until the
 # keyboard is there: a slow (sanitized) program may not have taken it yet.
@@ -305,7 +306,7 @@ focus_window() { # id
     # --sync waits for good where the window manager refuses the request.
     timeout 3 xdotool windowactivate --sync "$1" 2>/dev/null ||
         timeout 3 xdotool windowfocus --sync "$1"
-    within=3 eventually has_keyboard "$1" || true
+    eventually has_keyboard "$1" || true
 }
 keys_to() { # id key...
     focus_window "$1"
@@ -315,12 +316,18 @@ keys_to() { # id key...
 # How many windows the program started last shows; an open menu is one of them.
 program_windows() { xdotool search --onlyvisible --pid "${pids[-1]}" 2>/dev/null | wc -l; }
 shows_more_windows() { [ "$(program_windows)" -gt "$1" ]; } # count
-# Opens a menu by its Alt key and picks an entry by its access key.
-menu_pick() { # id menu-key entry-key
+# Opens a menu of the window with the keyboard by its Alt key, and waits until the menu shows:
+# a key sent before then reaches the window instead.
+open_menu() { # menu-key
     local shown
     shown=$(program_windows)
-    keys_to "$1" "alt+$2"
-    eventually shows_more_windows "$shown" || true
+    xdotool key "alt+$1"
+    eventually shows_more_windows "$shown" || echo "  the menu behind Alt+$1 never showed" >&2
+}
+# Opens a menu by its Alt key and picks an entry by its access key.
+menu_pick() { # id menu-key entry-key
+    focus_window "$1"
+    open_menu "$2"
     xdotool key "$3"
 }
 

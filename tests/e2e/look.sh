@@ -14,6 +14,7 @@ cmdBack=($(box "120 + 6360" "6360 + 300" 1260 465))       # Frame5
 test_cmdExit=($(box "120 + 7680" "6360 + 300" 1260 465))  # Frame5
 cmdRefresh=($(box "120 + 6840" "960 + 4680" 1860 465))    # fraTenRightCard
 cmdTry=($(box 1080 1080 2535 495))                        # picResult
+try_again=($(centre 1080 1080 2535 495))                  # picResult, cmdTry
 cmdOK=($(box 4650 3600 1260 345))                         # About
 cmdBlackCard=($(box "120 + 2760" "960 + 2400" 1575 2175)) # fraPicKCards
 cmdRedCard=($(box "120 + 4680" "960 + 2400" 1575 2175))   # fraPicKCards
@@ -118,16 +119,27 @@ click_in "$test_window" "${black_card[@]}"
 result=$(wait_window "$result_title")
 check_face "result window cmdTry" "$button_grey" "$result" "${cmdTry[@]}"
 check "the verdict starts at the top of its box" eventually verdict_at_top
-# What must not happen cannot be polled for; it is given a fixed moment.
+# The window takes its input in order: once the mouse held down on TRY AGAIN after Esc sinks
+# it, Esc has been dealt with and left the verdict up. (A held key would repeat.)
+try_again_face() { area_signature "$result" "${cmdTry[@]}"; }
+try_again_sunk() { [ "$(try_again_face)" != "$raised" ] && result_is_up; }
+raised=$(try_again_face)
 keys_to "$result" Escape
-sleep 0.3
-check "Esc leaves the result window up" result_is_up
+read -r rx ry _ _ < <(geometry "$result")
+xdotool mousemove $((rx + try_again[0])) $((ry + try_again[1])) mousedown 1
+check "Esc leaves the result window up (TRY AGAIN then sinks under the mouse)" eventually try_again_sunk
+xdotool mouseup 1
+check "TRY AGAIN (clicked) ends the verdict" wait_count "$result_title" 0
 if [ "$x11_window_manager" = yes ]; then
+    # A close request goes through the window manager, which tells nobody when it has passed
+    # it on: what must not come of it is given a fixed moment.
+    click_in "$test_window" "${black_card[@]}"
+    result=$(wait_window "$result_title")
     keys_to "$result" alt+F4
     sleep 0.3
     check "a close request leaves the result window up" result_is_up
+    check "TRY AGAIN (Enter) ends the verdict" close_result
 fi
-check "TRY AGAIN (Enter) ends the verdict" close_result
 
 # During the pause the program takes no input: File > Exit by keyboard is dropped.
 click_in "$test_window" "${black_card[@]}"
@@ -144,7 +156,7 @@ if [ "$x11_window_manager" = yes ]; then
     check "uncovered, on top" result_on_top
     check "and the test window stays, with no exit window" \
         test "$(window_count "$title")" -eq 1
-    # The test window's close box while the verdict is up.
+    # The test window's close box while the verdict is up, through the window manager.
     click_close_box "$test_window"
     sleep 0.5
     check "the close box under the verdict leaves both windows up" \
@@ -200,11 +212,10 @@ check "Tab then Space: the check box has the focus and opens its page" wait_open
 before=$(name_box)
 keys_to "$exit_window" Tab space
 check "Tab: the icon picture shows the focus mark" prints "$black $white" icon_mark
-sleep 0.3 # for Space to do what it would
-check "and does nothing on Space" \
-    test "$(wc -l < "$opened")" -eq 1 -a "$(name_box)" = "$before"
 keys_to "$exit_window" Tab
 check "Tab: the icon's mark is gone" eventually icon_unmarked
 name_box_changed() { [ "$(name_box)" != "$before" ]; }
 check "and txtName has the focus (its placeholder clears)" eventually name_box_changed
+# That Tab came after the Space on the icon, which has been dealt with by now.
+check "Space on the icon opened nothing" test "$(wc -l < "$opened")" -eq 1
 finish

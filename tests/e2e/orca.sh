@@ -56,13 +56,13 @@ eventually grep -q "SPEECH OUTPUT: 'Screen reader on" "$orca_log" ||
 # What has been heard so far: the number of utterances the checks have gone through.
 heard=0
 # Presses keys, then waits until Orca says a line matching the pattern (an extended regular
-# expression), for up to 15 seconds, among what it said since the last line heard; $said then
+# expression), among what it said since the last line heard; $said then
 # holds what it said up to that line, which is now heard.
 hear_after() { # pattern key...
     local pattern=$1 line
     shift
     [ $# -eq 0 ] || xdotool key --delay 100 "$@"
-    within=15 eventually heard_now "$pattern" && return 0
+    eventually heard_now "$pattern" && return 0
     echo "  heard instead: $(tr '\n' '/' <<< "$said")" >&2
     return 1
 }

@@ -26,14 +26,12 @@ await_main
 menu_pick "$main" f r
 record_window=$(wait_window "Your Record - $title")
 check "File > Your Record opens the record window" test -n "$record_window"
-figures=$(accessibility_client tree "Your Record - $title")
+figures_say() { grep -qF "$1" <<< "$(accessibility_client tree "Your Record - $title")"; } # text
 check "the colour test's figures hold the last run's three guesses" \
-    grep -qF "Pick The Right Color Card: $right right in 3. Chance alone gives 1.5 on average" \
-    <<< "$figures"
-check "the eight-card test has none yet" \
-    grep -qF "Pick The Right Card: no guesses yet." <<< "$figures"
+    eventually figures_say "Pick The Right Color Card: $right right in 3. Chance alone gives 1.5 on average"
+check "the eight-card test has none yet" eventually figures_say "Pick The Right Card: no guesses yet."
 check "the chart says where the player stands" \
-    grep -qF "Pick The Right Color Card: After 3 guesses you are" <<< "$figures"
+    eventually figures_say "Pick The Right Color Card: After 3 guesses you are"
 keys_to "$record_window" Escape
 check "Esc closes the record window" wait_count "Your Record - $title" 0
 check "the record is whole" test "$(sqlite3 "$record" 'PRAGMA integrity_check')" = ok

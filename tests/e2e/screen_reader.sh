@@ -77,8 +77,9 @@ check "the score text is next" hear_after '^Score text\.$' Tab
 check "Ok closes the view" hear_after '^notification Score\.$' shift+Tab space
 
 # The record over every run: the same guesses, read out with the window as it opens.
+open_menu f
 check "File > Your Record opens the record window, its figures read out" \
-    hear_after "^Your Record - $title dialog Your guesses over every run Pick The Right Color Card: [01] right in 1\\. $chance Pick The Right Card: [01] right in 1\\. $chance\$" alt+f r
+    hear_after "^Your Record - $title dialog Your guesses over every run Pick The Right Color Card: [01] right in 1\\. $chance Pick The Right Card: [01] right in 1\\. $chance\$" r
 check "then its Close button" hear_after '^Close push button\.$'
 check "Esc closes it, back to Score" hear_after '^Score push button\.$' Escape
 check "Exit opens the exit window" hear_after "^$title frame\\.\$" Tab space

@@ -12,8 +12,8 @@ check_arrival "$main" "the main window"
 read -r mx my mw _ < <(geometry "$main")
 check "main window is 608 px wide with a 437 px client area below its menu bar" \
     test "$mw" -eq 608 -a "$menu" -ge 15 -a "$menu" -le 30
-check "play area is peach" test "$(window_pixel "$main" 20 $((menu + 300)))" = "$panel_peach"
-check "bottom bar is peach" test "$(window_pixel "$main" 450 $((menu + 370)))" = "$panel_peach"
+check "play area is peach" prints "$panel_peach" window_pixel "$main" 20 $((menu + 300))
+check "bottom bar is peach" prints "$panel_peach" window_pixel "$main" 450 $((menu + 370))
 check "first run stores today's date" test "$(stored_days)" = 0
 
 # The welcome line runs in a black strip across the play area.
@@ -25,7 +25,7 @@ strip_now() { # -> "left-edge:width-of-the-text main-text-colour" when some of t
     left=$(convert "$file" -trim -format '%X:%w' info: | tr -d +)
     echo "$left $colour"
 }
-strip() { within=2 eventually strip_now; }
+strip() { eventually strip_now; }
 strip_left() { strip | cut -d' ' -f1; }
 read -r left_before colour_before < <(strip)
 check "welcome line moves" prints_other "$left_before" strip_left
@@ -55,15 +55,18 @@ for _ in $(seq 10); do
 done
 check "ten copies at once show nine notices" wait_count "$app_title" 9
 check "and exactly one main window" wait_count "$title" 1
-sleep 0.5
-check "and still one main window after a moment" test "$(window_count "$title")" -eq 1
 for notice in $(xdotool search --onlyvisible --name "^Quorvex\$"); do
     keys_to "$notice" Return
 done
-running=0
-for racer in "${racers[@]}"; do
-    wait_exit "$racer" || running=$((running + 1))
-done
-check "nine copies end after their notice, one runs on" test "$running" -eq 1
+racers_running() {
+    local racer running=0
+    for racer in "${racers[@]}"; do
+        kill -0 "$racer" 2>/dev/null && running=$((running + 1))
+    done
+    echo "$running"
+}
+check "nine copies end after their notice, one runs on" prints 1 racers_running
+# Every other copy has come and gone by now: none of them showed a main window on its way.
+check "and still exactly one main window" test "$(window_count "$title")" -eq 1
 
 finish
