@@ -36,9 +36,7 @@ pictures=$(dirname "$0")/../../src/assets/pictures
 ball=$work/ball.png
 difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
 difference_on_screen() { # picture -> its difference from the crystal ball on the screen
-    local tx ty
-    read -r tx ty _ _ < <(geometry "$test_window")
-    import -window root -crop "200x268+$((tx + 976))+$((ty + menu + 160))" "$ball"
+    capture "$test_window" 976 $((menu + 160)) 200 268 "$ball"
     difference "$ball" "$1"
 }
 convert "$pictures/crystalball.jpg" -scale 200% "$work/blown-up.png"

@@ -279,19 +279,25 @@ click_at() { # id x y, in the window's own pixels
     read -r wx wy _ _ < <(geometry "$1")
     click_screen_at $((wx + $2)) $((wy + $3))
 }
-pixel() { # x y -> colour of the screen pixel as #RRGGBB
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR==2{print $3}'
+# An area of a window as its program drew it, written as ImageMagick's options that follow say.
+# Read from the window, not from the screen: under load mutter has left a window's update off
+# the screen for over a minute while the window itself held it.
+capture() { # id x y width height output...
+    import -window "$1" -crop "$4x$5+$2+$3" +repage -depth 8 "${@:6}"
 }
-window_pixel() { # id x y -> colour at a point of the window
+first_colour() { awk 'NR==2{print $3}'; } # of ImageMagick's txt: output
+window_pixel() { capture "$1" "$2" "$3" 1 1 txt:- | first_colour; } # id x y -> #RRGGBB
+# What the screen shows at a point of a window: whatever lies on top of it there.
+screen_pixel() { # id x y -> #RRGGBB
     local wx wy
     read -r wx wy _ _ < <(geometry "$1")
-    pixel $((wx + $2)) $((wy + $3))
+    import -window root -crop "1x1+$((wx + $2))+$((wy + $3))" -depth 8 txt:- | first_colour
 }
 # A fingerprint of an area of a window, to tell whether it changed.
-area_signature() { # id x y width height
-    local wx wy
-    read -r wx wy _ _ < <(geometry "$1")
-    import -window root -crop "$4x$5+$((wx + $2))+$((wy + $3))" -depth 8 -format '%#' info:
+area_signature() { capture "$@" -format '%#' info:; } # id x y width height
+# The colours of an area of a window, the commonest first.
+area_colours() { # id x y width height
+    capture "$@" -format %c histogram:info:- | sort -rn | awk '{print $3}'
 }
 has_ended() { ! kill -0 "$1" 2>/dev/null; } # pid
 wait_exit() { eventually has_ended "$1"; }    # pid

@@ -21,10 +21,7 @@ cmdRedCard=($(box "120 + 4680" "960 + 2400" 1575 2175))   # fraPicKCards
 
 # The most common colour of a band just inside a button's top edge, above its caption.
 face_colour() { # id left top width height [menu height]
-    local wx wy
-    read -r wx wy _ _ < <(geometry "$1")
-    import -window root -crop "$(($4 - 8))x3+$((wx + $2 + 4))+$((wy + ${6:-0} + $3 + 2))" \
-        -depth 8 -format %c histogram:info:- | sort -rn | awk 'NR==1{print $3}'
+    area_colours "$1" $(($2 + 4)) $((${6:-0} + $3 + 2)) $(($4 - 8)) 3 | head -1
 }
 check_face() { # description colour id left top width height [menu height]
     local description=$1 colour=$2
@@ -42,31 +39,26 @@ corner_colours() { # id left top width height -> the colours of the four corner 
 check_corners() { # description colour id left top width height
     check "$1 is $2 to its corners" prints "$2 $2 $2 $2 " corner_colours "${@:3}"
 }
-has_colour() { # colour left top width height, on the screen
-    import -window root -crop "$4x$5+$2+$3" -depth 8 -format %c histogram:info:- | grep -qi "$1"
-}
+has_colour() { area_colours "${@:2}" | grep -qix "$1"; } # colour id left top width height
 # A framed panel's caption sits on its top line: the grey frame line runs through the caption's
 # band (the caption's colour above and below it), and is broken behind the caption.
 caption_on_line() { # id left top width caption-colour, the panel's place in the window
-    local wx wy line=
-    read -r wx wy _ _ < <(geometry "$1")
-    local x=$((wx + $2)) y=$((wy + $3)) row
+    local id=$1 x=$2 y=$3 line= row
     for row in $(seq 0 20); do
-        [ "$(pixel $((x + 2)) $((y + row)))" = "$button_grey" ] && line=$row && break
+        [ "$(window_pixel "$id" $((x + 2)) $((y + row)))" = "$button_grey" ] && line=$row && break
     done
     [ -n "$line" ] && [ "$line" -ge 3 ] &&
-        [ "$(pixel $((x + $4 - 4)) $((y + line)))" = "$button_grey" ] &&
-        ! has_colour "$button_grey" $((x + 10)) $((y + line)) 30 1 &&
-        has_colour "$5" $((x + 8)) "$y" 30 "$line" &&
-        has_colour "$5" $((x + 8)) $((y + line + 1)) 30 4
+        [ "$(window_pixel "$id" $((x + $4 - 4)) $((y + line)))" = "$button_grey" ] &&
+        ! has_colour "$button_grey" "$id" $((x + 10)) $((y + line)) 30 1 &&
+        has_colour "$5" "$id" $((x + 8)) "$y" 30 "$line" &&
+        has_colour "$5" "$id" $((x + 8)) $((y + line + 1)) 30 4
 }
 # The first row of the result window, below its frame, with any ink of the verdict on it.
 verdict_top_row() {
-    local rx ry row
-    read -r rx ry _ _ < <(geometry "$(wait_window "$result_title")")
+    local result row
+    result=$(wait_window "$result_title")
     for row in $(seq 1 30); do
-        if import -window root -crop "270x1+$((rx + 20))+$((ry + row))" -depth 8 \
-            -format %c histogram:info:- | grep -qvi "$verdict_peach"; then
+        if area_colours "$result" 20 "$row" 270 1 | grep -qvix "$verdict_peach"; then
             echo "$row"
             return
         fi
@@ -76,7 +68,7 @@ verdict_at_top() { [ "$(verdict_top_row)" -le 3 ]; }
 result_is_up() { test "$(window_count "$result_title")" -eq 1; }
 # The result window lies uncovered on top: its own peach shows between the verdict and TRY
 # AGAIN (at 1080 down), where no verdict reaches.
-result_on_top() { prints "$verdict_peach" window_pixel "$(wait_window "$result_title")" 156 62; }
+result_on_top() { prints "$verdict_peach" screen_pixel "$(wait_window "$result_title")" 156 62; }
 close_result() { keys_to "$(wait_window "$result_title")" Return && wait_count "$result_title" 0; }
 # The close box at the right end of the title bar, above the client area: as far in from the
 # frame's right edge as from the title bar's top and bottom.
@@ -174,10 +166,7 @@ card_face() { # k -> the commonest colour of picCard(k)
     local left top
     read -r left top < <(box "120 + $((1920 + 1200 * ($1 % 4)))" \
         "960 + $((2160 + 1560 * ($1 / 4)))" 1065 1440 | cut -d' ' -f1-2)
-    local wx wy
-    read -r wx wy _ _ < <(geometry "$test_window")
-    import -window root -crop "71x96+$((wx + left))+$((wy + menu + top))" -depth 8 \
-        -format %c histogram:info:- | sort -rn | awk 'NR==1{print $3}'
+    area_colours "$test_window" "$left" $((menu + top)) 71 96 | head -1
 }
 for card in 0 5; do
     check "card $((card + 1)) of the eight has a white face" prints "$white" card_face "$card"

@@ -9,7 +9,7 @@ first=${pids[-1]}
 await_main
 check_placement "$main" "the main window"
 check_arrival "$main" "the main window"
-read -r mx my mw _ < <(geometry "$main")
+read -r _ _ mw _ < <(geometry "$main")
 check "main window is 608 px wide with a 437 px client area below its menu bar" \
     test "$mw" -eq 608 -a "$menu" -ge 15 -a "$menu" -le 30
 check "play area is peach" prints "$panel_peach" window_pixel "$main" 20 $((menu + 300))
@@ -19,7 +19,7 @@ check "first run stores today's date" test "$(stored_days)" = 0
 # The welcome line runs in a black strip across the play area.
 strip_now() { # -> "left-edge:width-of-the-text main-text-colour" when some of the text is in sight
     local file=$work/strip.png left colour
-    import -window root -crop "593x49+$((mx + 8))+$((my + menu + 64))" -depth 8 "$file"
+    capture "$main" 8 $((menu + 64)) 593 49 "$file"
     colour=$(convert "$file" -format %c histogram:info:- | sort -rn | awk 'NR==2{print $3}')
     [ -n "$colour" ] || return 1
     left=$(convert "$file" -trim -format '%X:%w' info: | tr -d +)
