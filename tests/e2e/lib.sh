@@ -323,11 +323,12 @@ keys_to() { # id key...
 program_windows() { xdotool search --onlyvisible --pid "${pids[-1]}" 2>/dev/null | wc -l; }
 shows_more_windows() { [ "$(program_windows)" -gt "$1" ]; } # count
 # Opens a menu of the window with the keyboard by its Alt key, and waits until the menu shows:
-# a key sent before then reaches the window instead.
+# a key sent before then reaches the window instead. The chord is held for 50 ms, half the
+# delay: beside a screen reader, xdotool's default 6 ms never opened the menu.
 open_menu() { # menu-key
     local shown
     shown=$(program_windows)
-    xdotool key "alt+$1"
+    xdotool key --delay 100 "alt+$1"
     eventually shows_more_windows "$shown" || echo "  the menu behind Alt+$1 never showed" >&2
 }
 # Opens a menu by its Alt key and picks an entry by its access key.
