@@ -50,17 +50,22 @@ menu_pick "$test_window" f x
 expect_exit_window "$test_window" "the test window's File > Exit"
 
 # --- Refer a friend: every character arrives as typed ---
-# The window takes the click before the keys that follow it: its box has the focus by then.
-type_into() { # x y text
+# A window manager may hold a click back while the keys after it go on, so the keys wait until
+# the box has the focus: its placeholder then clears.
+type_into() { # left top width height text, the box's place in twips
+    local area=($(box "$1" "$2" "$3" "$4")) before
+    before=$(area_signature "$exit_window" "${area[@]}")
     focus_window "$exit_window"
-    click_at "$exit_window" "$1" "$2"
-    xdotool type --delay 40 "$3"
+    click_at "$exit_window" $((area[0] + area[2] / 2)) $((area[1] + area[3] / 2))
+    prints_other "$before" area_signature "$exit_window" "${area[@]}" ||
+        echo "  the box at $1, $2 never took the focus" >&2
+    xdotool type --delay 40 "$5"
 }
 # The ë gets a key of its own first: typed through a passing keymap change, it may reach the
 # program after the change is undone and arrive as nothing.
 xmodmap -e "keycode 248 = ediaeresis Ediaeresis"
 # A message box stays above the exit window it blocks, centred over it, with the keyboard.
-type_into $(centre "120 + 3600" "3240 + 360" 3375 285) " " # txtEmail
+type_into "120 + 3600" "3240 + 360" 3375 285 " " # txtEmail
 message_box=$(wait_window "$app_title")
 check_placement "$message_box" "the message box" "$exit_window"
 check_arrival "$message_box" "the message box"
@@ -71,10 +76,10 @@ given_focus "$message_box"
 xdotool key Return
 check "Enter closes the message box" wait_count "$app_title" 0
 # The boxes and the button of Frame2 (at 120, 3240).
-type_into $(centre "120 + 85" "3240 + 360" 3375 285) "Jo & Ann #1 + Zoë"      # txtName
-type_into $(centre "120 + 3600" "3240 + 360" 3375 285) "jo@mail.example"      # txtEmail
-type_into $(centre "120 + 85" "3240 + 720" 3375 285) "Bo 100%"                # txtFriendName
-type_into $(centre "120 + 3600" "3240 + 720" 3375 285) "bo@mail.example"      # txtFriendEmail
+type_into "120 + 85" "3240 + 360" 3375 285 "Jo & Ann #1 + Zoë"      # txtName
+type_into "120 + 3600" "3240 + 360" 3375 285 "jo@mail.example"      # txtEmail
+type_into "120 + 85" "3240 + 720" 3375 285 "Bo 100%"                # txtFriendName
+type_into "120 + 3600" "3240 + 720" 3375 285 "bo@mail.example"      # txtFriendEmail
 click_at "$exit_window" $(centre "120 + 1920" "3240 + 1080" 3375 285)         # cmdSubmit
 check "the referral reaches the browser" wait_opened 1
 # Splits the recorded address into its page and its decoded parameters, one per line.
