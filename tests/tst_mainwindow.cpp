@@ -49,6 +49,7 @@ private slots:
     void scoreToggle();
     void focusOrderInBothViews();
     void enterStartsColorTest();
+    void menuOutlastsItsHeldBackAlt();
     void links_data();
     void links();
     void brandingDraw_data();
@@ -218,6 +219,24 @@ void TestMainWindow::enterStartsColorTest()
     QCOMPARE(requested, (QList<CardTest>{CardTest::ColorCard, CardTest::ColorCard}));
     f.child<QPushButton>("cmdRightCard")->click();
     QCOMPARE(requested.last(), CardTest::RightCard);
+}
+
+// A screen reader's bridge hands keys over late: the press of the Alt held down for Alt+F can
+// reach the menu that F has already opened.
+void TestMainWindow::menuOutlastsItsHeldBackAlt()
+{
+    MainFixture f;
+    MainWindow *window = f.open();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *file = window->menuBar()->findChild<QMenu *>("mnuFile");
+    QTest::keyPress(window, Qt::Key_F, Qt::AltModifier);
+    QVERIFY(file->isVisible());
+    QTest::keyPress(file, Qt::Key_Alt);
+    QVERIFY(file->isVisible());
+    // Once Alt is up, a new press closes the menu as always.
+    QTest::keyRelease(file, Qt::Key_Alt);
+    QTest::keyPress(file, Qt::Key_Alt);
+    QTRY_VERIFY(!file->isVisible());
 }
 
 void TestMainWindow::links_data()

@@ -1,10 +1,50 @@
 // SPDX-License-Identifier: MIT
 #include "menus.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace {
+
+// A menu closes on an Alt press. A screen reader's bridge holds every key back until the
+// reader has seen it, so the press of the Alt that is still down for the menu's access key can
+// arrive after the menu has opened, and would close it at once. Until the menu sees Alt
+// released, a press of Alt is that held-back one (or the key's auto-repeat), never a new one.
+class HeldAltKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            m_altDown = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
+            break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+                m_altDown = false;
+            break;
+        case QEvent::KeyPress:
+            return m_altDown && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_altDown = false;
+};
+
+} // namespace
+
 QMenu *addNamedMenu(QMenuBar *menuBar, const char *name, const QString &caption)
 {
     QMenu *menu = menuBar->addMenu(caption);
     menu->setObjectName(QLatin1StringView(name));
+    menu->installEventFilter(new HeldAltKeeper(menu));
     return menu;
 }
 
