@@ -47,9 +47,11 @@ check "this check tells a blown-up picture apart" \
 
 click_in "$test_window" $((2 * black_card[0])) $((2 * black_card[1]))
 check "the result window comes after the pause" shows_window "$result_title"
-read -r _ _ rw rh < <(geometry "$(wait_window "$result_title")")
+result=$(wait_window "$result_title")
+read -r _ _ rw rh < <(geometry "$result")
 check "the result window is 626 x 226" test "$rw" -eq 626 -a "$rh" -eq 226
-xdotool key Return
+keys_to "$result" Return
+check "Enter closes it" wait_count "$result_title" 0
 keys_to "$test_window" Escape
 exit_window=$(other_window "$title" "$test_window")
 read -r _ _ ew eh < <(geometry "$exit_window")

@@ -112,6 +112,8 @@ cleanup() {
     echo "The scenario took $SECONDS s."
 }
 trap cleanup EXIT
+# A wait outside a check that runs out ends the scenario: say where.
+trap 'echo "FAIL: the scenario stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 # A scenario stopped from outside (a timeout) still ends what it started.
 trap 'exit 143' TERM INT
 
