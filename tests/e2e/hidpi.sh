@@ -50,8 +50,7 @@ check "the result window comes after the pause" shows_window "$result_title"
 result=$(wait_window "$result_title")
 read -r _ _ rw rh < <(geometry "$result")
 check "the result window is 626 x 226" test "$rw" -eq 626 -a "$rh" -eq 226
-keys_to "$result" Return
-check "Enter closes it" wait_count "$result_title" 0
+check "Enter closes it" close_result
 keys_to "$test_window" Escape
 exit_window=$(other_window "$title" "$test_window")
 read -r _ _ ew eh < <(geometry "$exit_window")

@@ -380,10 +380,12 @@ go_back() {
     main=$(other_window "$title" "$test_window")
     wait_count "$title" 1
 }
+# Enter on the result window, once it is up and has the keyboard; waits until it has closed.
+close_result() { keys_to "$(wait_window "$result_title")" Return && wait_count "$result_title" 0; }
 # Guesses in the test window and closes the result window after the pause.
 guess_and_close() { # x y
     click_in "$test_window" "$1" "$2"
-    shows_window "$result_title" && xdotool key Return && wait_count "$result_title" 0
+    close_result
 }
 
 # The program runs with a known short date form (M/d/yy, stored as M/d/yyyy). A scenario may

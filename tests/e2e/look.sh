@@ -69,7 +69,6 @@ result_is_up() { test "$(window_count "$result_title")" -eq 1; }
 # The result window lies uncovered on top: its own peach shows between the verdict and TRY
 # AGAIN (at 1080 down), where no verdict reaches.
 result_on_top() { prints "$verdict_peach" screen_pixel "$(wait_window "$result_title")" 156 62; }
-close_result() { keys_to "$(wait_window "$result_title")" Return && wait_count "$result_title" 0; }
 # The close box at the right end of the title bar, above the client area: as far in from the
 # frame's right edge as from the title bar's top and bottom.
 click_close_box() { # id
