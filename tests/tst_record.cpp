@@ -2,8 +2,8 @@
 #include "fakes/fakeplatform.h"
 
 #include "record/guessrecord.h"
-#include "record/luckband.h"
 #include "record/luckchart.h"
+#include "record/luckplot.h"
 #include "record/recordwindow.h"
 
 #include <QCryptographicHash>
@@ -77,8 +77,7 @@ private slots:
     void unreadableFileIsMovedAside();
     void unwritableFolderLeavesTheGame();
     void newerSchemaIsOnlyRead();
-    void luckBand_data();
-    void luckBand();
+    void chartPlotsEachOnItsOwnScale();
     void recordWindowShowsTheFigures();
 };
 
@@ -269,59 +268,52 @@ void TestRecord::newerSchemaIsOnlyRead()
     QCOMPARE(digest(f.file()), before);
 }
 
-void TestRecord::luckBand_data()
+// A few guesses beside many: each test on a scale of its own, every tick figure the value at its
+// height or place, grouped as the sentences group numbers.
+void TestRecord::chartPlotsEachOnItsOwnScale()
 {
-    QTest::addColumn<qint64>("tries");
-    QTest::addColumn<qint64>("right");
-    QTest::addColumn<double>("chancePerTry");
-    QTest::addColumn<double>("halfWidth");
-    QTest::addColumn<QString>("standing");
-    QTest::newRow("colour, inside") << qint64(100) << qint64(55) << 0.5 << 9.8
-                                    << u"After 100 guesses you are 5 above chance, inside the "
-                                       "luck band."_s;
-    QTest::newRow("colour, above") << qint64(100) << qint64(61) << 0.5 << 9.8
-                                   << u"After 100 guesses you are 11 above chance, above the "
-                                      "luck band."_s;
-    // sqrt(64 x 1/8 x 7/8) = sqrt(7)
-    QTest::newRow("card, below") << qint64(64) << qint64(2) << 0.125 << 1.96 * std::sqrt(7.0)
-                                 << u"After 64 guesses you are 6 below chance, below the luck "
-                                    "band."_s;
-    QTest::newRow("card, a half") << qint64(4) << qint64(1) << 0.125
-                                  << 1.96 * std::sqrt(4 * 0.125 * 0.875)
-                                  << u"After 4 guesses you are 0.5 above chance, inside the "
-                                     "luck band."_s;
-    QTest::newRow("one guess") << qint64(1) << qint64(0) << 0.5 << 0.98
-                               << u"After 1 guess you are 0.5 below chance, inside the luck "
-                                  "band."_s;
-}
+    const LuckPlot empty = plotCourse({}, 0.5);
+    QVERIFY(empty.ticksUp.isEmpty() && empty.ticksAcross.isEmpty() && empty.courseLine.isEmpty());
 
-void TestRecord::luckBand()
-{
-    QFETCH(qint64, tries);
-    QFETCH(qint64, right);
-    QFETCH(double, chancePerTry);
-    QFETCH(double, halfWidth);
-    QFETCH(QString, standing);
-    QVERIFY(qAbs(luckBandHalfWidth(tries, chancePerTry) - halfWidth) < 1e-9);
-    QCOMPARE(describeStanding({tries, right}, chancePerTry), standing);
+    // 11 colour guesses, 8 right: 2.5 above chance, luck's lines reached from between the 7th and
+    // the 8th.
+    const LuckPlot few = plotCourse({{11, 8}}, 0.5);
+    QCOMPARE(few.ticksAcross, (QList<double>{0, 5, 10}));
+    QCOMPARE(few.ticksUp.first(), -few.top());
+    QVERIFY(few.ticksUp.contains(0));
+    QVERIFY(!few.upperLuckLine.isEmpty() && few.upperLuckLine.first().x() > 7);
+    QVERIFY(few.lowerLuckLine.last().y() < 0 && few.upperLuckLine.last().y() > 0);
+    for (const QPolygonF &line : {few.courseLine, few.lowerLuckLine, few.upperLuckLine}) {
+        for (const QPointF &point : line)
+            QVERIFY(std::abs(point.y()) <= few.top());
+    }
+    // The top tick is no further above the highest line than one step.
+    QVERIFY(few.top() - few.upperLuckLine.last().y() < few.ticksUp[1] - few.ticksUp[0]);
+
+    const LuckPlot many = plotCourse({{500000, 62000}, {1000000, 125000}}, 0.125);
+    QCOMPARE(many.ticksAcross.last(), 1000000.0);
+    QCOMPARE(figureAcross(many.ticksAcross.last()), u"1,000,000"_s);
+    QCOMPARE(figureUp(-1000), u"\u22121,000"_s);
+    QCOMPARE(figureUp(1000), u"+1,000"_s);
+    QCOMPARE(figureUp(0), u"0"_s);
 }
 
 void TestRecord::recordWindowShowsTheFigures()
 {
     FakePlatform fake;
     GuessRecord record(fake.dataFolder.path(), fake.clock, fake.messageBoxes);
-    for (int guess = 0; guess < 8; ++guess)
-        record.keep(CardTest::RightCard, guess < 3);
+    for (int guess = 0; guess < 50; ++guess)
+        record.keep(CardTest::RightCard, false);
     RecordWindow window(record, fake.messageBoxes, fake.files, nullptr);
     auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
     auto *card = window.findChild<QLabel *>(u"lblCardRecord"_s);
     QCOMPARE(colour->text(), u"Pick The Right Color Card: no guesses yet."_s);
-    QVERIFY(card->text().startsWith(u"Pick The Right Card: 3 right in 8. Chance alone gives 1 on "
-                                    "average; 3 or more happens by luck"_s));
+    QCOMPARE(card->text(),
+             u"Pick The Right Card: 0 right in 50. Chance alone gives 6.25 on average. Below "
+             "what luck alone gives: luck alone builds evidence this strong in no more than 1 "
+             "in 322 records, however long they are played."_s);
     auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
-    QCOMPARE(chart->accessibleDescription(),
-             u"Pick The Right Color Card: no guesses yet. Pick The Right Card: After 8 guesses "
-             "you are 2 above chance, above the luck band."_s);
+    QCOMPARE(chart->accessibleDescription(), colour->text() + u' ' + card->text());
 
     // Saving asks for a name; cancelled, nothing happens; a bad place is told.
     auto *save = window.findChild<QPushButton *>(u"cmdSave"_s);
@@ -336,7 +328,7 @@ void TestRecord::recordWindowShowsTheFigures()
     auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
     fake.messageBoxes.answers = {MessageAnswer::No, MessageAnswer::Yes};
     clear->click();
-    QCOMPARE(record.tally(CardTest::RightCard).tries, 8);
+    QCOMPARE(record.tally(CardTest::RightCard).tries, 50);
     clear->click();
     QCOMPARE(fake.messageBoxes.shown.last().buttons, MessageButtons::YesNo);
     QCOMPARE(record.tally(CardTest::RightCard).tries, 0);

@@ -16,13 +16,6 @@ constexpr int SignificantDigits = 3;
 constexpr double RareOdds = 1e-3;
 constexpr int LargestWrittenOutPower = 12;
 
-// The game's texts are English, whatever the player's locale.
-const QLocale &english()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 double logBinomialTerm(int i, int n, double logP, double logQ)
 {
     return std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) + i * logP +
@@ -35,25 +28,11 @@ double logStepUp(int i, int n, double logP, double logQ)
     return std::log(double(n - i) / (i + 1)) + logP - logQ;
 }
 
-// A mean of n x 1/2 or n x 1/8 is exact in a double, so its shortest form is all of it.
-QString formatMean(double mean)
-{
-    return english().toString(mean, 'f', QLocale::FloatingPointShortest);
-}
-
 QString formatPercent(double probability)
 {
     const double percent = QString::number(probability * 100, 'g', SignificantDigits).toDouble();
     const int decimals = std::max(0, SignificantDigits - 1 - int(std::floor(std::log10(percent))));
-    return english().toString(percent, 'f', decimals) + QStringLiteral(" %");
-}
-
-// "1,000", "10,000", ... "1,000,000,000,000", then "10^13" and on.
-QString formatPowerOfTen(int power)
-{
-    if (power <= LargestWrittenOutPower)
-        return english().toString(qint64(std::llround(std::pow(10.0, power))));
-    return QStringLiteral("10^") + QString::number(power);
+    return textLocale().toString(percent, 'f', decimals) + QStringLiteral(" %");
 }
 
 QString describeOdds(int right, double log10Chance)
@@ -71,6 +50,19 @@ QString describeOdds(int right, double log10Chance)
 }
 
 } // namespace
+
+const QLocale &textLocale()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString formatPowerOfTen(int power)
+{
+    if (power <= LargestWrittenOutPower)
+        return textLocale().toString(qint64(std::llround(std::pow(10.0, power))));
+    return QStringLiteral("10^") + QString::number(power);
+}
 
 double chancePerGuess(CardTest test)
 {
@@ -105,13 +97,20 @@ double log10ChanceOfAtLeast(int right, int tries, double chancePerTry)
     return std::min(0.0, (logPeak + std::log(relativeSum)) / std::log(10.0));
 }
 
+QString countAgainstChance(const QString &testName, qint64 right, qint64 tries, double chancePerTry)
+{
+    // A mean of n x 1/2 or n x 1/8 is exact in a double, so its shortest form is all of it.
+    const QString mean = textLocale().toString(double(tries) * chancePerTry, 'f',
+                                               QLocale::FloatingPointShortest);
+    return testName + QStringLiteral(": ") + textLocale().toString(right) +
+            QStringLiteral(" right in ") + textLocale().toString(tries) +
+            QStringLiteral(". Chance alone gives ") + mean + QStringLiteral(" on average");
+}
+
 QString chanceSentence(const QString &testName, int right, int tries, double chancePerTry)
 {
-    const QString rightText = english().toString(right);
-    return testName + QStringLiteral(": ") + rightText + QStringLiteral(" right in ") +
-            english().toString(tries) + QStringLiteral(". Chance alone gives ") +
-            formatMean(tries * chancePerTry) + QStringLiteral(" on average; ") + rightText +
-            QStringLiteral(" or more happens by luck ") +
+    return countAgainstChance(testName, right, tries, chancePerTry) + QStringLiteral("; ") +
+            textLocale().toString(right) + QStringLiteral(" or more happens by luck ") +
             describeOdds(right, log10ChanceOfAtLeast(right, tries, chancePerTry)) +
             QStringLiteral(".");
 }

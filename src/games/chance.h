@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QLocale;
+
 // What luck alone gives a player who guesses blindly, set beside the player's own count.
 
 // The chance that one blind guess of the test is right: 1 in 2 for a color, 1 in 8 for a card.
@@ -14,6 +16,15 @@ double chancePerGuess(CardTest test);
 // least `right` times. A logarithm, because over long runs that chance lies far below the
 // smallest double.
 double log10ChanceOfAtLeast(int right, int tries, double chancePerTry);
+
+// The game's texts write numbers in English, whatever the player's locale: "1,000,000".
+const QLocale &textLocale();
+// "1,000", "10,000", ... "1,000,000,000,000", then "10^13" and on.
+QString formatPowerOfTen(int power);
+
+// "Pick The Right Color Card: 5 right in 7. Chance alone gives 3.5 on average"
+QString countAgainstChance(const QString &testName, qint64 right, qint64 tries,
+                           double chancePerTry);
 
 // "Pick The Right Color Card: 5 right in 7. Chance alone gives 3.5 on average; 5 or more happens
 // by luck 22.7 % of the time."

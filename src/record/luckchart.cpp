@@ -1,28 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "luckchart.h"
 
-#include "luckband.h"
+#include "luckevidence.h"
 
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr QMarginsF PlotMargins{44, 26, 12, 22};
-// The smallest height shown either side of chance, so that a few guesses do not fill it.
-constexpr double SmallestRange = 3;
-constexpr int BandSamples = 64;
-
-qint64 lastTries(const ChartCourse &course)
-{
-    return course.path.isEmpty() ? 0 : course.path.last().tries;
-}
+// Around each panel's plot: the tick figures and the upright axis title on the left, the test's
+// name above, the tick figures and the axis title below.
+constexpr QMarginsF PlotMargins{54, 24, 14, 34};
+constexpr double TickLength = 3;
 
 } // namespace
 
@@ -36,105 +29,109 @@ LuckChart::LuckChart(QWidget *parent) : QWidget(parent)
 void LuckChart::setCourses(const QList<ChartCourse> &courses)
 {
     m_courses = courses;
+    m_plots.clear();
     QStringList words;
     for (const ChartCourse &course : courses) {
-        words.append(course.name + QStringLiteral(": ") +
-                     (course.path.isEmpty()
-                              ? QStringLiteral("no guesses yet.")
-                              : describeStanding(course.path.last(), course.chancePerTry)));
+        m_plots.append(plotCourse(course.path, course.chancePerTry));
+        const Tally last = course.path.isEmpty() ? Tally{} : course.path.last();
+        words.append(recordSentence(course.name, last, course.chancePerTry));
     }
     setAccessibleDescription(words.join(u' '));
     update();
 }
 
-QRectF LuckChart::plotArea() const
+QRectF LuckChart::plotArea(int panel) const
 {
-    return QRectF(rect()).marginsRemoved(PlotMargins);
+    const double panelWidth = double(width()) / std::max<qsizetype>(1, m_plots.size());
+    return QRectF(panel * panelWidth, 0, panelWidth, height()).marginsRemoved(PlotMargins);
 }
 
 int LuckChart::plotWidth() const
 {
-    return std::max(1, int(plotArea().width()));
+    return std::max(1, int(plotArea(0).width()));
 }
 
 void LuckChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = plotArea();
+    for (int panel = 0; panel < m_plots.size(); ++panel)
+        paintPanel(painter, m_courses[panel], m_plots[panel], plotArea(panel));
+}
 
-    qint64 tries = 1;
-    double range = SmallestRange;
-    for (const ChartCourse &course : std::as_const(m_courses)) {
-        tries = std::max(tries, lastTries(course));
-        range = std::max(range, luckBandHalfWidth(lastTries(course), course.chancePerTry));
-        for (const Tally &step : course.path)
-            range = std::max(range, std::abs(aboveChance(step, course.chancePerTry)));
-    }
-    range *= 1.1;
-    auto at = [&](double guesses, double above) {
-        return QPointF(area.left() + area.width() * guesses / double(tries),
-                       area.center().y() - area.height() / 2 * above / range);
-    };
-
-    // Chance itself, and the axes' figures.
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(area);
-    painter.setPen(QPen(Colors::ButtonGrey, 1));
-    painter.drawLine(at(0, 0), at(double(tries), 0));
-    painter.setPen(Qt::black);
-    const QFontMetrics metrics(font());
+void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course, const LuckPlot &plot,
+                           const QRectF &area) const
+{
+    const QFontMetricsF metrics(font());
+    const QRectF panel = area.marginsAdded(PlotMargins);
+    // Writes `text` to the left or right of `point` or centred on it, its middle at `point` up,
+    // kept inside the panel across.
     auto label = [&](const QPointF &point, const QString &text, Qt::Alignment alignment) {
         QRectF box(0, 0, metrics.horizontalAdvance(text) + 2, metrics.height());
         if (alignment & Qt::AlignRight)
             box.moveRight(point.x());
-        else
+        else if (alignment & Qt::AlignLeft)
             box.moveLeft(point.x());
-        box.moveTop(point.y() - metrics.height() / 2.0);
+        else
+            box.moveLeft(point.x() - box.width() / 2);
+        box.moveLeft(std::clamp(box.left(), panel.left(), panel.right() - box.width()));
+        box.moveTop(point.y() - metrics.height() / 2);
         painter.drawText(box, Qt::AlignCenter, text);
     };
-    label(at(0, range) + QPointF(-4, 0), QStringLiteral("+%1").arg(std::round(range)),
-          Qt::AlignRight);
-    label(at(0, 0) + QPointF(-4, 0), QStringLiteral("0"), Qt::AlignRight);
-    label(at(0, -range) + QPointF(-4, 0), QStringLiteral("-%1").arg(std::round(range)),
-          Qt::AlignRight);
-    label(QPointF(area.left(), area.bottom() + metrics.height() / 2.0 + 2), QStringLiteral("0"),
-          Qt::AlignLeft);
-    const QString last = QStringLiteral("%1 guesses").arg(tries);
-    label(QPointF(area.right(), area.bottom() + metrics.height() / 2.0 + 2), last, Qt::AlignRight);
 
-    qreal legendLeft = area.left();
-    for (const ChartCourse &course : std::as_const(m_courses)) {
-        // The band grows with the square root of the guesses.
-        const qint64 courseTries = lastTries(course);
-        QPainterPath upper, lower;
-        for (int sample = 0; sample <= BandSamples && courseTries > 0; ++sample) {
-            const double guesses = double(courseTries) * sample / BandSamples;
-            const double half =
-                    luckBandHalfWidth(qint64(std::llround(guesses)), course.chancePerTry);
-            const QPointF top = at(guesses, half), bottom = at(guesses, -half);
-            if (sample == 0) {
-                upper.moveTo(top);
-                lower.moveTo(bottom);
-            } else {
-                upper.lineTo(top);
-                lower.lineTo(bottom);
-            }
-        }
-        painter.setPen(QPen(course.color, 1, Qt::DashLine));
-        painter.drawPath(upper);
-        painter.drawPath(lower);
-
-        QPainterPath line(at(0, 0));
-        for (const Tally &step : course.path)
-            line.lineTo(at(double(step.tries), aboveChance(step, course.chancePerTry)));
-        painter.setPen(QPen(course.color, 2));
-        painter.drawPath(line);
-
-        const QPointF legend(legendLeft, PlotMargins.top() / 2);
-        painter.drawLine(legend, legend + QPointF(16, 0));
-        painter.setPen(Qt::black);
-        label(legend + QPointF(20, 0), course.name, Qt::AlignLeft);
-        legendLeft += 28 + metrics.horizontalAdvance(course.name);
+    const QPointF legend(area.left(), PlotMargins.top() / 2);
+    painter.setPen(QPen(course.color, 2));
+    painter.drawLine(legend, legend + QPointF(16, 0));
+    painter.setPen(Qt::black);
+    label(legend + QPointF(20, 0), course.name, Qt::AlignLeft);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(area);
+    if (plot.tries == 0) {
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No guesses yet."));
+        return;
     }
+
+    auto at = [&](const QPointF &value) {
+        return QPointF(area.left() + area.width() * value.x() / double(plot.tries),
+                       area.center().y() - area.height() / 2 * value.y() / plot.top());
+    };
+    auto mapped = [&](const QPolygonF &line) {
+        QPolygonF points;
+        for (const QPointF &value : line)
+            points.append(at(value));
+        return points;
+    };
+
+    // Each figure at the height or the place of its value.
+    painter.setPen(QPen(Colors::ButtonGrey, 1));
+    painter.drawLine(at({0, 0}), at({double(plot.tries), 0}));
+    painter.setPen(Qt::black);
+    for (double value : plot.ticksUp) {
+        const QPointF point = at({0, value});
+        painter.drawLine(point, point - QPointF(TickLength, 0));
+        label(point - QPointF(TickLength + 2, 0), figureUp(value), Qt::AlignRight);
+    }
+    const double figuresY = area.bottom() + TickLength + metrics.height() / 2;
+    for (double guesses : plot.ticksAcross) {
+        const QPointF point = at({guesses, -plot.top()});
+        painter.drawLine(point, point + QPointF(0, TickLength));
+        label({point.x(), figuresY}, figureAcross(guesses), Qt::AlignHCenter);
+    }
+    label({area.center().x(), figuresY + metrics.height()}, QStringLiteral("Guesses"),
+          Qt::AlignHCenter);
+    painter.save();
+    painter.translate(panel.left() + metrics.height() / 2 + 2, area.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-panel.height() / 2, -metrics.height() / 2, panel.height(),
+                            metrics.height()),
+                     Qt::AlignCenter, QStringLiteral("Right answers above chance"));
+    painter.restore();
+
+    painter.setClipRect(area);
+    painter.setPen(QPen(course.color, 1, Qt::DashLine));
+    painter.drawPolyline(mapped(plot.lowerLuckLine));
+    painter.drawPolyline(mapped(plot.upperLuckLine));
+    painter.setPen(QPen(course.color, 2));
+    painter.drawPolyline(mapped(plot.courseLine));
+    painter.setClipping(false);
 }

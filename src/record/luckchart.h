@@ -2,6 +2,7 @@
 #pragma once
 
 #include "guessrecord.h"
+#include "luckplot.h"
 
 #include <QColor>
 #include <QWidget>
@@ -16,9 +17,10 @@ struct ChartCourse
     QColor color;
 };
 
-// Right answers above chance, guess by guess, one line per test, each with the band that luck
-// alone stays inside 95 % of the time drawn dashed in its colour. Its accessible description
-// says the same in words.
+// Each test's right answers above chance, guess by guess, in a panel and on a scale of its own,
+// between its luck lines: drawn dashed in its colour, they are what luck alone crosses in at
+// most 1 in 20 records over their whole length. Its accessible description gives the record
+// window's verdict on each test.
 class LuckChart : public QWidget
 {
     Q_OBJECT
@@ -26,14 +28,17 @@ public:
     explicit LuckChart(QWidget *parent = nullptr);
 
     void setCourses(const QList<ChartCourse> &courses);
-    // How many points a course needs at most: one a pixel across.
+    // How many points a course needs at most: one a pixel across its panel.
     int plotWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QRectF plotArea() const;
+    QRectF plotArea(int panel) const;
+    void paintPanel(QPainter &painter, const ChartCourse &course, const LuckPlot &plot,
+                    const QRectF &area) const;
 
     QList<ChartCourse> m_courses;
+    QList<LuckPlot> m_plots;
 };

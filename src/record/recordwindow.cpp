@@ -3,6 +3,7 @@
 
 #include "guessrecord.h"
 #include "luckchart.h"
+#include "luckevidence.h"
 
 #include "assets/catalogue.h"
 #include "games/chance.h"
@@ -30,13 +31,6 @@ QColor courseColor(CardTest test)
             .darker(160);
 }
 
-QString figures(CardTest test, const Tally &tally)
-{
-    if (tally.tries == 0)
-        return testName(test) + QStringLiteral(": no guesses yet.");
-    return chanceSentence(testName(test), int(tally.right), int(tally.tries), chancePerGuess(test));
-}
-
 } // namespace
 
 RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, FileChooser &files,
@@ -62,13 +56,22 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     for (int row = 0; row < int(Tests.size()); ++row) {
         m_sentences.append(makeLabel(this,
                                      {.name = row == 0 ? "lblColorRecord" : "lblCardRecord",
-                                      .rect = {240, 480 + row * 660, 8640, 600},
+                                      .rect = {240, 480 + row * 780, 8640, 720},
                                       .font = verdana(8.25, Weight::Bold),
                                       .wordWrap = true}));
     }
     m_chart = new LuckChart(this);
     m_chart->setObjectName("picLuckChart");
-    placeTwips(m_chart, {240, 1860, 8640, 3960});
+    placeTwips(m_chart, {240, 2040, 8640, 3120});
+    makeLabel(this,
+              {.name = "lblLuckLines",
+               .rect = {240, 5220, 8640, 660},
+               .text = QStringLiteral("The dashed lines are the luck lines: luck alone crosses "
+                                      "them in no more than 1 in 20 records over their whole "
+                                      "length. They widen as the record grows, so that looking "
+                                      "often cannot make luck pass for intuition."),
+               .font = verdana(8.25),
+               .wordWrap = true});
 
     m_cmdClear = makeGreyButton(this, "cmdClear", {240, 5940, 1800, 465},
                                 QStringLiteral("&Clear Record"));
@@ -96,7 +99,8 @@ void RecordWindow::showFigures()
     QList<ChartCourse> courses;
     for (int row = 0; row < int(Tests.size()); ++row) {
         const CardTest test = Tests[row];
-        m_sentences[row]->setText(figures(test, m_record.tally(test)));
+        m_sentences[row]->setText(
+                recordSentence(testName(test), m_record.tally(test), chancePerGuess(test)));
         courses.append({testName(test), chancePerGuess(test),
                         m_record.path(test, m_chart->plotWidth()), courseColor(test)});
     }

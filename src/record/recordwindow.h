@@ -14,8 +14,8 @@ class QLabel;
 class QPushButton;
 
 // The player's record over every run: for each test the guesses, the right answers, what chance
-// alone gives and how often luck reaches the player's count, and a chart of it all against
-// luck; the record can be saved as CSV or cleared.
+// alone gives and a verdict against luck that holds however often the player looks, and a
+// chart of it all between the luck lines; the record can be saved as CSV or cleared.
 class RecordWindow : public QDialog
 {
     Q_OBJECT
