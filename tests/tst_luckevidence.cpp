@@ -217,6 +217,13 @@ void TestLuckEvidence::sentences_data()
     QTest::newRow("one guess") << CardChance << qint64(1) << qint64(1)
                                << u"Test: 1 right in 1. Chance alone gives 0.125 on average. "
                                   "Within what luck alone gives: no evidence against luck."_s;
+    // Evidence of exactly 2: over the colour test's uniform prior, 3 right in 3 has a chance of
+    // 1/4; by luck, 1/8.
+    QTest::newRow("exactly 1 in 2")
+            << ColourChance << qint64(3) << qint64(3)
+            << u"Test: 3 right in 3. Chance alone gives 1.5 on average. Within what luck alone "
+               "gives: luck alone builds evidence this strong in no more than 1 in 2 records, "
+               "however long they are played."_s;
     // Above the old 95 % band, which a player who looks often passes by luck alone.
     QTest::newRow("above the old band")
             << ColourChance << qint64(2000) << qint64(1046)

@@ -15,39 +15,41 @@ constexpr double PriorGuesses = 2;
 // Halvings of the search interval for a luck line: to well below a pixel at any length.
 constexpr int BoundarySteps = 60;
 // Below this, "no more than 1 in 1 records" would say nothing.
-constexpr double SmallestOddsTold = 2;
+constexpr qint64 SmallestOddsTold = 2;
 // Odds of a thousand and more are told as a power of ten, as the score view tells rare chances.
 constexpr int FirstPowerTold = 3;
+// The evidence is good to about 1e-10 of itself, so a figure this close below a whole number or
+// a power of ten is told as that number.
+constexpr double RoundingSlack = 1e-9;
 
 double logBeta(double a, double b)
 {
     return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
 }
 
-// "no more than 1 in 96 records", rounded down so that it stays true.
+// The N of "1 in N records", rounded down so that it stays true; empty below 2.
 QString oddsInRecords(double logEvidence)
 {
-    const double log10Evidence = logEvidence / std::log(10.0);
-    const QString records = log10Evidence >= FirstPowerTold
-            ? formatPowerOfTen(int(std::floor(log10Evidence)))
-            : textLocale().toString(qint64(std::floor(std::exp(logEvidence))));
-    return QStringLiteral("luck alone builds evidence this strong in no more than 1 in ") +
-            records + QStringLiteral(" records, however long they are played.");
+    const double shown = logEvidence + RoundingSlack;
+    const double log10Evidence = shown / std::log(10.0);
+    if (log10Evidence >= FirstPowerTold)
+        return formatPowerOfTen(int(std::floor(log10Evidence)));
+    const auto records = qint64(std::floor(std::exp(shown)));
+    return records < SmallestOddsTold ? QString() : textLocale().toString(records);
 }
 
 QString describeVerdict(const LuckVerdict &verdict)
 {
-    switch (verdict.departure) {
-    case Departure::AboveChance:
-        return QStringLiteral("Above what luck alone gives: ") + oddsInRecords(verdict.logEvidence);
-    case Departure::BelowChance:
-        return QStringLiteral("Below what luck alone gives: ") + oddsInRecords(verdict.logEvidence);
-    case Departure::WithinLuck:
-        break;
-    }
-    if (verdict.logEvidence < std::log(SmallestOddsTold))
-        return QStringLiteral("Within what luck alone gives: no evidence against luck.");
-    return QStringLiteral("Within what luck alone gives: ") + oddsInRecords(verdict.logEvidence);
+    QString where = QStringLiteral("Within what luck alone gives: ");
+    if (verdict.departure == Departure::AboveChance)
+        where = QStringLiteral("Above what luck alone gives: ");
+    else if (verdict.departure == Departure::BelowChance)
+        where = QStringLiteral("Below what luck alone gives: ");
+    const QString odds = oddsInRecords(verdict.logEvidence);
+    if (odds.isEmpty())
+        return where + QStringLiteral("no evidence against luck.");
+    return where + QStringLiteral("luck alone builds evidence this strong in no more than 1 in ") +
+            odds + QStringLiteral(" records, however long they are played.");
 }
 
 } // namespace

@@ -30,8 +30,8 @@ figures_say() { grep -qF "$1" <<< "$(accessibility_client tree "Your Record - $t
 check "the colour test's figures hold the last run's three guesses" \
     eventually figures_say "Pick The Right Color Card: $right right in 3. Chance alone gives 1.5 on average"
 check "the eight-card test has none yet" eventually figures_say "Pick The Right Card: no guesses yet."
-check "the chart says where the player stands" \
-    eventually figures_say "Pick The Right Color Card: After 3 guesses you are"
+check "the chart's description says where the player stands against luck" \
+    eventually figures_say "|Your guesses against luck|Pick The Right Color Card: $right right in 3. Chance alone gives 1.5 on average. Within what luck alone gives: "
 keys_to "$record_window" Escape
 check "Esc closes the record window" wait_count "Your Record - $title" 0
 check "the record is whole" test "$(sqlite3 "$record" 'PRAGMA integrity_check')" = ok
