@@ -98,15 +98,38 @@ pids=()
 helper_pids=()
 # Helpers that can hang as they end, ended outright.
 unyielding_pids=()
-cleanup() {
-    kill -9 "${pids[@]}" "${unyielding_pids[@]}" 2>/dev/null || true
-    # Helpers end gently, before the display server they talk to: the accessibility bus
-    # launcher takes its bus daemon with it.
-    kill "${helper_pids[@]}" 2>/dev/null || true
+# Ends processes gently, and outright those still there after five seconds, naming them: once
+# in CI a scenario whose checks had all passed hung in its clean-up until its time-out.
+end_gently() { # pid...
+    local pid alive
+    kill "$@" 2>/dev/null || true
+    for _ in $(seq 50); do
+        alive=no
+        for pid in "$@"; do
+            [[ $(ps -o stat= -p "$pid" 2>/dev/null) == [^Z]* ]] && alive=yes
+        done
+        [ $alive = yes ] || break
+        sleep 0.1
+    done
+    for pid in "$@"; do
+        if [[ $(ps -o stat= -p "$pid" 2>/dev/null) == [^Z]* ]]; then
+            echo "NOTE: $(ps -o comm= -p "$pid") ($pid) did not end within 5 s of SIGTERM" >&2
+            kill -9 "$pid" 2>/dev/null || true
+        fi
+    done
     # Never a bare wait: that would wait for every child.
-    wait "${pids[@]}" "${unyielding_pids[@]}" "${helper_pids[@]}" 2>/dev/null || true
-    kill "$display_server_pid" 2>/dev/null || true
-    wait "$display_server_pid" 2>/dev/null || true
+    wait "$@" 2>/dev/null || true
+}
+cleanup() {
+    local ended=("${pids[@]}" "${unyielding_pids[@]}")
+    if [ ${#ended[@]} -gt 0 ]; then
+        kill -9 "${ended[@]}" 2>/dev/null || true
+        wait "${ended[@]}" 2>/dev/null || true
+    fi
+    # Helpers end before the display server they talk to: the accessibility bus launcher takes
+    # its bus daemon with it.
+    [ ${#helper_pids[@]} -eq 0 ] || end_gently "${helper_pids[@]}"
+    end_gently "$display_server_pid"
     cat "$work/program.log" >&2 2>/dev/null || true
     rm -rf "$work"
     echo "The scenario took $SECONDS s."
