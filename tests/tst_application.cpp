@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -78,6 +79,7 @@ private slots:
     void testStartAndBackHideExitWindow();
     void scoresSurviveBack();
     void recordOpensFromTheFileMenus();
+    void heldEnterGuessesOnce();
     void exitWindowEndsTheRun_data();
     void exitWindowEndsTheRun();
     void exitWindowFocusOrder();
@@ -260,6 +262,44 @@ void TestApplication::recordOpensFromTheFileMenus()
     });
     app->testWindow()->findChild<QAction *>("mnuRecord")->trigger();
     QCOMPARE(opened, u"frmRecord"_s);
+}
+
+// A held Enter presses once: its repeats neither close the verdict it brought nor pick again
+// once TRY AGAIN has closed it.
+void TestApplication::heldEnterGuessesOnce()
+{
+    AppFixture f;
+    Application *app = f.start();
+    app->openTestWindow(CardTest::ColorCard);
+    QTRY_VERIFY(app->testWindow() && app->testWindow()->isVisible());
+    auto *face = app->testWindow()->findChild<QPushButton *>(u"cmdBlackCard"_s);
+    auto repeatEnter = [](QWidget *widget) {
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(widget, &repeat);
+        }
+    };
+    // Any verdict that a repeat brings up is counted and ended.
+    int verdicts = 0;
+    QTimer verdictCloser;
+    verdictCloser.setInterval(5);
+    connect(&verdictCloser, &QTimer::timeout, this, [&verdicts, repeatEnter] {
+        if (QWidget *result = QApplication::activeModalWidget()) {
+            ++verdicts;
+            for (int k = 0; k < 3; ++k)
+                repeatEnter(result->findChild<QPushButton *>(u"cmdTry"_s));
+            if (result->isVisible())
+                clickButton(result, "cmdTry");
+        }
+    });
+    verdictCloser.start();
+    QTest::keyPress(face, Qt::Key_Return);
+    for (int k = 0; k < 3; ++k)
+        repeatEnter(face);
+    QTest::keyRelease(face, Qt::Key_Return);
+    verdictCloser.stop();
+    QCOMPARE(verdicts, 1);
+    QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 1);
 }
 
 void TestApplication::exitWindowEndsTheRun_data()

@@ -20,7 +20,9 @@ Application::Application(Platform &platform, const QString &applicationName,
     , m_store(platform.settings, applicationName)
     , m_reminder(m_store, platform.clock, platform.messageBoxes, m_pages)
     , m_imgIcon(appIcon())
-{ }
+{
+    QCoreApplication::instance()->installEventFilter(&m_heldKeys);
+}
 
 Application::~Application()
 {

@@ -10,6 +10,7 @@
 #include "record/guessrecord.h"
 #include "settings/settingsstore.h"
 #include "settings/updatereminder.h"
+#include "widgets/heldkeyfilter.h"
 
 #include <QIcon>
 #include <QObject>
@@ -62,6 +63,7 @@ private:
     SettingsStore m_store;
     UpdateReminder m_reminder;
     QIcon m_imgIcon;
+    HeldKeyFilter m_heldKeys;
     QPointer<MainWindow> m_main;
     QPointer<TestWindow> m_test;
     QPointer<ExitPromoWindow> m_exit;
