@@ -523,29 +523,50 @@ void TestTestWindow::focusOrder()
 
 void TestTestWindow::arrowKeysMoveInTheGrid_data()
 {
-    QTest::addColumn<int>("from");
+    QTest::addColumn<CardTest>("test");
+    QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("to");
-    QTest::newRow("right along the top row") << 0 << int(Qt::Key_Right) << 1;
-    QTest::newRow("left along the bottom row") << 6 << int(Qt::Key_Left) << 5;
-    QTest::newRow("down a column") << 1 << int(Qt::Key_Down) << 5;
-    QTest::newRow("up a column") << 7 << int(Qt::Key_Up) << 3;
-    QTest::newRow("right edge holds") << 3 << int(Qt::Key_Right) << 3;
-    QTest::newRow("left edge holds") << 4 << int(Qt::Key_Left) << 4;
-    QTest::newRow("top holds") << 2 << int(Qt::Key_Up) << 2;
-    QTest::newRow("bottom holds") << 6 << int(Qt::Key_Down) << 6;
+    QTest::addColumn<QString>("to");
+    const CardTest cards = CardTest::RightCard;
+    QTest::newRow("right along the top row")
+            << cards << u"picCard0"_s << int(Qt::Key_Right) << u"picCard1"_s;
+    QTest::newRow("left along the bottom row")
+            << cards << u"picCard6"_s << int(Qt::Key_Left) << u"picCard5"_s;
+    QTest::newRow("down a column") << cards << u"picCard1"_s << int(Qt::Key_Down) << u"picCard5"_s;
+    QTest::newRow("up a column") << cards << u"picCard7"_s << int(Qt::Key_Up) << u"picCard3"_s;
+    QTest::newRow("right edge holds")
+            << cards << u"picCard3"_s << int(Qt::Key_Right) << u"picCard3"_s;
+    QTest::newRow("left edge holds")
+            << cards << u"picCard4"_s << int(Qt::Key_Left) << u"picCard4"_s;
+    QTest::newRow("top holds") << cards << u"picCard2"_s << int(Qt::Key_Up) << u"picCard2"_s;
+    QTest::newRow("bottom holds") << cards << u"picCard6"_s << int(Qt::Key_Down) << u"picCard6"_s;
+    // The two faces are one row of two: the arrows never lead to Back or Exit.
+    const CardTest colors = CardTest::ColorCard;
+    QTest::newRow("black to red") << colors << u"cmdBlackCard"_s << int(Qt::Key_Right)
+                                  << u"cmdRedCard"_s;
+    QTest::newRow("red to black") << colors << u"cmdRedCard"_s << int(Qt::Key_Left)
+                                  << u"cmdBlackCard"_s;
+    QTest::newRow("red holds on the right")
+            << colors << u"cmdRedCard"_s << int(Qt::Key_Right) << u"cmdRedCard"_s;
+    QTest::newRow("black holds on the left")
+            << colors << u"cmdBlackCard"_s << int(Qt::Key_Left) << u"cmdBlackCard"_s;
+    QTest::newRow("red holds below")
+            << colors << u"cmdRedCard"_s << int(Qt::Key_Down) << u"cmdRedCard"_s;
+    QTest::newRow("black holds above")
+            << colors << u"cmdBlackCard"_s << int(Qt::Key_Up) << u"cmdBlackCard"_s;
 }
 
 void TestTestWindow::arrowKeysMoveInTheGrid()
 {
-    QFETCH(int, from);
+    QFETCH(CardTest, test);
+    QFETCH(QString, from);
     QFETCH(int, key);
-    QFETCH(int, to);
+    QFETCH(QString, to);
     TestFixture f;
-    QVERIFY(QTest::qWaitForWindowActive(f.open(CardTest::RightCard)));
-    f.child(u"picCard%1"_s.arg(from))->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(f.open(test)));
+    f.child(from)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"picCard%1"_s.arg(to));
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
     QCOMPARE(f.fake.sleeper.pauses.size(), 0);
 }
 

@@ -47,6 +47,7 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     m_picDeckOfCards = makeDrawnCardPicture("picDeckOfCards", {7200, 240, 1500, 2010});
 
     stackTopFirst({label1, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});
+    arrangeChoices({m_cmdBlackCard, cmdRedCard}, 2);
     connect(m_cmdBlackCard, &QPushButton::clicked, this, [this] { guess(CardColor::Black); });
     connect(cmdRedCard, &QPushButton::clicked, this, [this] { guess(CardColor::Red); });
 }

@@ -13,11 +13,6 @@
 #include "widgets/palette.h"
 #include "widgets/panels.h"
 
-#include <QKeyEvent>
-
-#include <algorithm>
-#include <optional>
-
 namespace {
 
 // Two rows of four, places 0..3 on top.
@@ -32,26 +27,6 @@ constexpr int CardsPerRow = int(CardColumns.size());
 QString placeSuffix(int place)
 {
     return QStringLiteral(", card %1 of %2").arg(place + 1).arg(CardPlaces);
-}
-
-// The place an arrow key leads to from `place` in the two rows of four; the edges hold. None for
-// any other key.
-std::optional<int> placeAfterArrow(int place, int key)
-{
-    const int row = place / CardsPerRow;
-    const int column = place % CardsPerRow;
-    switch (key) {
-    case Qt::Key_Left:
-        return column > 0 ? place - 1 : place;
-    case Qt::Key_Right:
-        return column < CardsPerRow - 1 ? place + 1 : place;
-    case Qt::Key_Up:
-        return row > 0 ? place - CardsPerRow : place;
-    case Qt::Key_Down:
-        return row < CardPlaces / CardsPerRow - 1 ? place + CardsPerRow : place;
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -104,6 +79,7 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     });
 
     stackTopFirst({label2, label3});
+    arrangeChoices({m_picCard.begin(), m_picCard.end()}, CardsPerRow);
 }
 
 void RightCardPanel::deal()
@@ -116,20 +92,6 @@ void RightCardPanel::deal()
 void RightCardPanel::focusFirstChoice()
 {
     m_picCard[0]->setFocus();
-}
-
-// Keys a focused card leaves alone arrive here.
-void RightCardPanel::keyPressEvent(QKeyEvent *event)
-{
-    const auto focused = std::ranges::find(m_picCard, focusWidget());
-    const std::optional<int> next = focused == m_picCard.end()
-            ? std::nullopt
-            : placeAfterArrow(int(focused - m_picCard.begin()), event->key());
-    if (!next) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    m_picCard[*next]->setFocus(Qt::OtherFocusReason);
 }
 
 void RightCardPanel::guess(int place)

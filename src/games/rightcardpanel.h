@@ -23,9 +23,6 @@ public:
     // The first card.
     void focusFirstChoice() override;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void guess(int place);
 

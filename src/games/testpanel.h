@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class RandomSource;
 class RoundSequence;
 
@@ -26,9 +27,18 @@ protected:
               RandomSource &random);
 
     ClickableLabel *makeDrawnCardPicture(const char *name, const TwipsRect &rect);
+    // The test's choices, in rows of `columns` from the top left: the arrow keys move the focus
+    // among them and hold at the edges, never leaving them for the window's other buttons.
+    void arrangeChoices(const QList<QAbstractButton *> &choices, int columns);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     RoundSequence &m_round;
     RandomSource &m_random;
+
+private:
+    QList<QAbstractButton *> m_choices;
+    int m_columns = 1;
 };
 
 // Shows a card and names the picture after it for screen readers, `nameSuffix` after the name.

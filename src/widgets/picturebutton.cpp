@@ -27,13 +27,6 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
         if (!event->isAutoRepeat())
             click();
         return;
-    // QAbstractButton would walk the focus chain; the parent knows the layout.
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        event->ignore();
-        return;
     default:
         QAbstractButton::keyPressEvent(event);
     }

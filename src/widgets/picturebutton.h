@@ -5,8 +5,7 @@
 #include <QPixmap>
 
 // A picture the player picks with a click, or with Space or Enter once it has the keyboard
-// focus; the focus shows as a dotted mark inside it. Arrow keys are left to the parent, which
-// lays the pictures out. Screen readers meet it as a button.
+// focus; the focus shows as a dotted mark inside it. Screen readers meet it as a button.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
