@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fakes/fakeplatform.h"
+#include "fakes/modal.h"
 
 #include "record/guessrecord.h"
 #include "record/luckchart.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -79,6 +81,7 @@ private slots:
     void newerSchemaIsOnlyRead();
     void chartPlotsEachOnItsOwnScale();
     void recordWindowShowsTheFigures();
+    void clearingDefaultsToNo();
 };
 
 void TestRecord::keptAcrossRuns()
@@ -333,6 +336,26 @@ void TestRecord::recordWindowShowsTheFigures()
     QCOMPARE(fake.messageBoxes.shown.last().buttons, MessageButtons::YesNo);
     QCOMPARE(record.tally(CardTest::RightCard).tries, 0);
     QCOMPARE(card->text(), u"Pick The Right Card: no guesses yet."_s);
+}
+
+// Enter on the question keeps the record: a destructive Yes is never the default.
+void TestRecord::clearingDefaultsToNo()
+{
+    FakePlatform fake;
+    GuessRecord record(fake.dataFolder.path(), fake.clock, fake.messageBoxes);
+    record.keep(CardTest::ColorCard, true);
+    QtMessageBoxes messageBoxes;
+    RecordWindow window(record, messageBoxes, fake.files, nullptr);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    onNextModal([&icon](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    window.findChild<QPushButton *>(u"cmdClear"_s)->click();
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(record.tally(CardTest::ColorCard).tries, 1);
 }
 
 QTEST_MAIN(TestRecord)

@@ -25,11 +25,18 @@ protected:
 
 MessageAnswer QtMessageBoxes::show(const MessageBoxRequest &box)
 {
-    const auto icon =
-            box.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
-    const auto buttons = box.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                              : QMessageBox::Ok;
-    CentredMessageBox messageBox(icon, box.title, box.text, buttons, box.owner);
+    auto icon = QMessageBox::Information;
+    if (box.icon == MessageIcon::Warning)
+        icon = QMessageBox::Warning;
+    else if (box.icon == MessageIcon::Error)
+        icon = QMessageBox::Critical;
+    const bool yesNo = box.buttons == MessageButtons::YesNo;
+    CentredMessageBox messageBox(icon, box.title, box.text,
+                                 yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                                 box.owner);
+    if (yesNo)
+        messageBox.setDefaultButton(box.defaultAnswer == MessageAnswer::No ? QMessageBox::No
+                                                                           : QMessageBox::Yes);
     switch (messageBox.exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;

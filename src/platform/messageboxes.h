@@ -5,7 +5,7 @@
 
 class QWidget;
 
-enum class MessageIcon { Information, Error };
+enum class MessageIcon { Information, Warning, Error };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
@@ -15,6 +15,8 @@ struct MessageBoxRequest
     QString title;
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
+    // What Enter answers a Yes/No box; a question whose Yes destroys something answers No.
+    MessageAnswer defaultAnswer = MessageAnswer::Yes;
     // The window the box blocks, which it stays above and is centred over; on the screen when
     // none is on it yet.
     QWidget *owner = nullptr;

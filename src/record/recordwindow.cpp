@@ -114,8 +114,9 @@ void RecordWindow::clearRecord()
             {.text = QStringLiteral("Clear your whole record of guesses, of every run? This "
                                     "cannot be undone."),
              .title = ApplicationTitle,
-             .icon = MessageIcon::Information,
+             .icon = MessageIcon::Warning,
              .buttons = MessageButtons::YesNo,
+             .defaultAnswer = MessageAnswer::No,
              .owner = this});
     if (answer == MessageAnswer::Yes && m_record.clear())
         showFigures();
