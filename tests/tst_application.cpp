@@ -79,6 +79,7 @@ private slots:
     void testStartAndBackHideExitWindow();
     void scoresSurviveBack();
     void recordOpensFromTheFileMenus();
+    void heldEnterGuessesOnce_data();
     void heldEnterGuessesOnce();
     void exitWindowEndsTheRun_data();
     void exitWindowEndsTheRun();
@@ -264,20 +265,35 @@ void TestApplication::recordOpensFromTheFileMenus()
     QCOMPARE(opened, u"frmRecord"_s);
 }
 
+void TestApplication::heldEnterGuessesOnce_data()
+{
+    QTest::addColumn<bool>("markedAsRepeats");
+    QTest::newRow("repeats marked as repeats") << true;
+    // As an X server without detectable repeats sends them, when the press comes too late for
+    // Qt to see the pair.
+    QTest::newRow("repeats as a release and a press of one instant") << false;
+}
+
 // A held Enter presses once: its repeats neither close the verdict it brought nor pick again
 // once TRY AGAIN has closed it.
 void TestApplication::heldEnterGuessesOnce()
 {
+    QFETCH(bool, markedAsRepeats);
     AppFixture f;
     Application *app = f.start();
     app->openTestWindow(CardTest::ColorCard);
     QTRY_VERIFY(app->testWindow() && app->testWindow()->isVisible());
     auto *face = app->testWindow()->findChild<QPushButton *>(u"cmdBlackCard"_s);
-    auto repeatEnter = [](QWidget *widget) {
-        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-            QKeyEvent repeat(type, Qt::Key_Return, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(widget, &repeat);
-        }
+    ulong instant = 1000;
+    auto sendEnter = [&instant](QWidget *widget, QEvent::Type type, bool repeat) {
+        QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+        enter.setTimestamp(instant);
+        QApplication::sendEvent(widget, &enter);
+    };
+    auto repeatEnter = [&](QWidget *widget) {
+        instant += 33;
+        sendEnter(widget, QEvent::KeyRelease, markedAsRepeats);
+        sendEnter(widget, QEvent::KeyPress, markedAsRepeats);
     };
     // Any verdict that a repeat brings up is counted and ended.
     int verdicts = 0;
@@ -293,13 +309,20 @@ void TestApplication::heldEnterGuessesOnce()
         }
     });
     verdictCloser.start();
-    QTest::keyPress(face, Qt::Key_Return);
+    sendEnter(face, QEvent::KeyPress, false);
     for (int k = 0; k < 3; ++k)
         repeatEnter(face);
-    QTest::keyRelease(face, Qt::Key_Return);
+    instant += 400;
+    sendEnter(face, QEvent::KeyRelease, false);
     verdictCloser.stop();
     QCOMPARE(verdicts, 1);
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 1);
+
+    // Let go, Enter presses again.
+    instant += 500;
+    onNextModal([](QWidget *result) { clickButton(result, "cmdTry"); });
+    sendEnter(face, QEvent::KeyPress, false);
+    QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 2);
 }
 
 void TestApplication::exitWindowEndsTheRun_data()

@@ -3,19 +3,31 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+bool actsOnPress(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+} // namespace
+
 bool HeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (!key->isAutoRepeat())
+    if (!actsOnPress(key->key()))
         return false;
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    if (key->isAutoRepeat())
         return true;
-    default:
+    if (event->type() == QEvent::KeyRelease) {
+        m_releasedAt.insert(key->key(), key->timestamp());
         return false;
     }
+    // An X server without detectable repeats sends each repeat as a release and a press of the
+    // same instant, and Qt marks them as a repeat only when the press has arrived by the time it
+    // reads the release: behind a busy window, it often has not. No hand presses a key again in
+    // the instant it lets go.
+    return key->timestamp() != 0 && m_releasedAt.value(key->key()) == key->timestamp();
 }

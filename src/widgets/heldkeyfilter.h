@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 // A key held down acts once. A held Enter or Esc repeats, and each repeat presses whatever has
@@ -15,4 +16,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The last release of each of those keys, on the window system's clock.
+    QHash<int, quint64> m_releasedAt;
 };

@@ -38,6 +38,22 @@ check "the black face has the focus, marked white on black" \
 check "the red face is unmarked" \
     prints "$signal_red $signal_red" mark_at "$test_window" "${red_face[0]}" $((menu + red_face[1]))
 guess_by_keys "$test_window"
+
+# Enter held on a face, as a player holds it down: its repeats reach the result window while
+# it shows, and neither close it nor make another guess.
+guesses() { sqlite3 "$record" 'SELECT COUNT(*) FROM guesses'; }
+kept=$(guesses)
+focus_window "$test_window"
+xdotool keydown Return
+check "Enter held makes a guess" shows_window "$result_title"
+sleep 1 # held on over the verdict
+xdotool keyup Return
+check "the verdict outlasts the held key" test "$(window_count "$result_title")" -eq 1
+check "which made one guess" test "$(guesses)" -eq $((kept + 1))
+keys_to "$(wait_window "$result_title")" space
+check "Space on TRY AGAIN closes it" wait_count "$result_title" 0
+check "and no other guess follows" test "$(guesses)" -eq $((kept + 1))
+
 keys_to "$test_window" Tab
 check "Tab moves the mark to the red face, white on red" \
     prints "$white $signal_red" mark_at "$test_window" "${red_face[0]}" $((menu + red_face[1]))
