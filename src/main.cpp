@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/qtarguments.h"
 #include "app/qtsetup.h"
 #include "outreach/webpages.h"
@@ -10,8 +11,16 @@
 
 int main(int argc, char *argv[])
 {
-    QtArguments arguments(argc, argv, QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList given;
+    for (int k = 0; k < argc; ++k)
+        given.append(QString::fromLocal8Bit(argv[k]));
+    if (const auto answer = answerBeforeQt(given, environment))
+        return tell(*answer);
+    QtArguments arguments(argc, argv, environment);
     QApplication qapp(arguments.argc(), arguments.argv());
+    if (const auto answer = answerLeftOver(QCoreApplication::arguments()))
+        return tell(*answer);
     configureQtApplication();
 
     const QString applicationName =

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/commandline.h"
 #include "app/qtarguments.h"
 
 #include <QTest>
@@ -11,7 +12,22 @@ class TestQtArguments : public QObject
 private slots:
     void platformChoice_data();
     void platformChoice();
+    void displayNeeded_data();
+    void displayNeeded();
 };
+
+namespace {
+
+QProcessEnvironment environmentOf(const QStringList &entries)
+{
+    QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+    environment.clear();
+    for (const QString &entry : entries)
+        environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    return environment;
+}
+
+} // namespace
 
 void TestQtArguments::platformChoice_data()
 {
@@ -53,10 +69,7 @@ void TestQtArguments::platformChoice()
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, expected);
-    QProcessEnvironment processEnvironment(QProcessEnvironment::InheritFromParent);
-    processEnvironment.clear();
-    for (const QString &entry : environment)
-        processEnvironment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    const QProcessEnvironment processEnvironment = environmentOf(environment);
     std::vector<QByteArray> storage;
     std::vector<char *> argv;
     for (const QString &argument : arguments)
@@ -70,6 +83,38 @@ void TestQtArguments::platformChoice()
         passed.append(QString::fromLocal8Bit(qtArguments.argv()[i]));
     QCOMPARE(passed, expected);
     QCOMPARE(qtArguments.argv()[qtArguments.argc()], nullptr);
+}
+
+void TestQtArguments::displayNeeded_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("starts");
+    const QStringList program{u"quorvex"_s};
+    QTest::newRow("X11") << QStringList{u"DISPLAY=:0"_s} << program << true;
+    QTest::newRow("Wayland") << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s} << program << true;
+    // Qt then looks for the compositor's default socket.
+    QTest::newRow("a Wayland session without its variable")
+            << QStringList{u"XDG_SESSION_TYPE=wayland"_s} << program << true;
+    QTest::newRow("a platform of the player's choice")
+            << QStringList{u"QT_QPA_PLATFORM=offscreen"_s} << program << true;
+    QTest::newRow("-platform") << QStringList{}
+                               << QStringList{u"quorvex"_s, u"-platform"_s, u"vnc"_s} << true;
+    QTest::newRow("nothing") << QStringList{} << program << false;
+    QTest::newRow("empty variables")
+            << QStringList{u"DISPLAY="_s, u"WAYLAND_DISPLAY="_s} << program << false;
+}
+
+void TestQtArguments::displayNeeded()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, starts);
+    const std::optional<CommandLineAnswer> answer =
+            answerBeforeQt(arguments, environmentOf(environment));
+    QCOMPARE(!answer, starts);
+    if (answer)
+        QCOMPARE(answer->exitCode, 1);
 }
 
 QTEST_APPLESS_MAIN(TestQtArguments)

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "commandline.h"
+
+#include "version.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int UsageError = 2;
+constexpr int NoDisplay = 1;
+
+QString programName(const QStringList &arguments)
+{
+    return arguments.isEmpty() ? QStringLiteral("quorvex")
+                               : QFileInfo(arguments.first()).fileName();
+}
+
+QString help(const QString &program)
+{
+    return QStringLiteral("Usage: %1 [OPTION]... [QT OPTION]...\n"
+                          "Quorvex: try your intuition in two card tests.\n"
+                          "\n"
+                          "  -h, --help     print this help and exit\n"
+                          "  --version      print the version and exit\n"
+                          "\n"
+                          "Qt's own options work as in every Qt program, for example\n"
+                          "-platform wayland or -reverse.\n")
+            .arg(program);
+}
+
+// Qt picks X11 or Wayland from these, or takes the player's choice of platform.
+bool hasDisplay(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    const bool platformChosen = !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() ||
+            arguments.contains(QStringLiteral("-platform")) ||
+            arguments.contains(QStringLiteral("--platform"));
+    return platformChosen || !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+            !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+            environment.value(QStringLiteral("XDG_SESSION_TYPE")) == u"wayland";
+}
+
+} // namespace
+
+std::optional<CommandLineAnswer> answerBeforeQt(const QStringList &arguments,
+                                                const QProcessEnvironment &environment)
+{
+    const QString program = programName(arguments);
+    const QStringList options = arguments.mid(1);
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h")))
+        return CommandLineAnswer{0, help(program), false};
+    if (options.contains(QStringLiteral("--version")))
+        return CommandLineAnswer{0, program + QStringLiteral(" " QUORVEX_VERSION "\n"), false};
+    if (!hasDisplay(arguments, environment)) {
+        return CommandLineAnswer{NoDisplay,
+                                 program +
+                                         QStringLiteral(": no display to show the game on: "
+                                                        "neither DISPLAY nor WAYLAND_DISPLAY "
+                                                        "is set\n"),
+                                 true};
+    }
+    return std::nullopt;
+}
+
+std::optional<CommandLineAnswer> answerLeftOver(const QStringList &argumentsAfterQt)
+{
+    if (argumentsAfterQt.size() < 2)
+        return std::nullopt;
+    const QString program = programName(argumentsAfterQt);
+    const QString argument = argumentsAfterQt.at(1);
+    const QString what = argument.startsWith(u'-') ? QStringLiteral("unknown option")
+                                                   : QStringLiteral("unexpected argument");
+    return CommandLineAnswer{UsageError,
+                             QStringLiteral("%1: %2 '%3'\nTry '%1 --help' for more information.\n")
+                                     .arg(program, what, argument),
+                             true};
+}
+
+int tell(const CommandLineAnswer &answer)
+{
+    std::fputs(answer.text.toLocal8Bit().constData(), answer.isError ? stderr : stdout);
+    return answer.exitCode;
+}
