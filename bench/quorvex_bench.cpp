@@ -5,6 +5,7 @@
 //   quorvex_bench guess N          N guesses with the real pause: click to result painted
 //   quorvex_bench record-open N    N openings of the record window over 100,000 stored guesses
 //   quorvex_bench record-write N   N guesses kept over 100,000 stored: the write of each
+//   quorvex_bench record-csv N     N saves as CSV of a record of 1,040,000 guesses
 //   quorvex_bench idle SECONDS     the idle main window: CPU time, area repainted per tick
 //   quorvex_bench ticks N          N welcome-line ticks inside callgrind's collection
 // Results are printed as name=value lines.
@@ -18,7 +19,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -192,6 +195,22 @@ void measureRecordWrites(Application &app, int count)
     printList("record_write_ms", writes);
 }
 
+// Save As CSV over the longest record a player was seen to keep.
+void measureCsvSaves(Application &app, int count)
+{
+    constexpr int LongRecord = 1'040'000;
+    fillRecord(app.record(), LongRecord);
+    const QString fileName = QDir::temp().filePath(QStringLiteral("quorvex-bench.csv"));
+    QList<double> saves;
+    for (int k = 0; k < count; ++k) {
+        const qint64 started = wallClockNanoseconds();
+        app.record().saveCsv(fileName);
+        saves.append(milliseconds(wallClockNanoseconds() - started));
+    }
+    QFile::remove(fileName);
+    printList("record_csv_ms", saves);
+}
+
 // Sums what each welcome-line tick has repainted of the main window.
 class RepaintMeter : public QObject
 {
@@ -299,6 +318,8 @@ int main(int argc, char *argv[])
         measureRecordOpenings(app, amount);
     else if (mode == u"record-write")
         measureRecordWrites(app, amount);
+    else if (mode == u"record-csv")
+        measureCsvSaves(app, amount);
     else if (mode == u"idle")
         measureIdle(app, amount);
     else if (mode == u"ticks")

@@ -6,8 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=15 openings=15 guesses=10 idle_seconds=10 ticks=100 record_openings=15 record_writes=200
+csv_saves=5
 if [ "${1:-}" = --smoke ]; then
     runs=1 openings=1 guesses=1 idle_seconds=1 ticks=0 record_openings=1 record_writes=1
+    csv_saves=1
 fi
 build=${BENCH_BUILD_DIR:-build-bench}
 if [ -z "${BENCH_BUILD_DIR:-}" ]; then
@@ -58,6 +60,8 @@ idle_output=$("$bench" idle "$idle_seconds")
 record_open_output=$("$bench" record-open "$record_openings")
 rm -rf "$XDG_DATA_HOME/Quorvex"
 record_write_output=$("$bench" record-write "$record_writes")
+rm -rf "$XDG_DATA_HOME/Quorvex"
+csv_output=$("$bench" record-csv "$csv_saves")
 
 printf '%-58s %12s %12s %8s\n' "Measure (median)" "Quorvex" "bare window" "ratio"
 printf '%-58s %12s %12s %8s\n' "start to first paint of the main window, ms ($runs runs)" \
@@ -74,6 +78,8 @@ printf '%-58s %12s\n' "record window: asked to painted, 100,000 guesses, ms ($re
     "$(list record_open_ms <<< "$record_open_output" | median)"
 printf '%-58s %12s\n' "record: one guess kept, 100,000 stored, ms ($record_writes)" \
     "$(list record_write_ms <<< "$record_write_output" | median)"
+printf '%-58s %12s\n' "record: Save As CSV, 1,040,000 guesses, ms ($csv_saves)" \
+    "$(list record_csv_ms <<< "$csv_output" | median)"
 printf '%-58s %12s\n' "idle main window: CPU, % of one core (${idle_seconds} s)" \
     "$(field idle_cpu_percent <<< "$idle_output")"
 printf '%-58s %12s\n' "idle main window: px repainted per tick" \

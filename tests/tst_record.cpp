@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -82,6 +83,7 @@ private slots:
     void chartPlotsEachOnItsOwnScale();
     void recordWindowShowsTheFigures();
     void clearingDefaultsToNo();
+    void savedNameGetsTheCsvExtension();
 };
 
 void TestRecord::keptAcrossRuns()
@@ -150,14 +152,15 @@ void TestRecord::savesAndClears()
     record->keep(CardTest::ColorCard, true);
     record->keep(CardTest::RightCard, false);
     const QString csv = f.folder.filePath(u"mine.csv"_s);
-    QVERIFY(record->saveCsv(csv));
+    QCOMPARE(record->saveCsv(csv), QString());
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
              "time,test,right,run started\n"
              "2026-12-13T12:00:00.000Z,Pick The Right Color Card,yes,2026-12-13T12:00:00.000Z\n"
              "2026-12-13T12:00:00.000Z,Pick The Right Card,no,2026-12-13T12:00:00.000Z\n");
-    QVERIFY(!record->saveCsv(f.folder.filePath(u"no/such/folder/mine.csv"_s)));
+    // Why not, in the system's words (which follow its language).
+    QVERIFY(!record->saveCsv(f.folder.filePath(u"no/such/folder/mine.csv"_s)).isEmpty());
     QVERIFY(record->clear());
     QCOMPARE(record->tally(CardTest::ColorCard).tries, 0);
     record->keep(CardTest::ColorCard, true);
@@ -326,6 +329,10 @@ void TestRecord::recordWindowShowsTheFigures()
     save->click();
     QCOMPARE(fake.messageBoxes.shown.size(), 1);
     QCOMPARE(fake.messageBoxes.shown.last().owner, &window);
+    const QString told = u"Your record could not be saved as %1: "_s.arg(fake.files.answer);
+    QVERIFY2(fake.messageBoxes.shown.last().text.startsWith(told) &&
+                     fake.messageBoxes.shown.last().text.size() > told.size() + 1,
+             qPrintable(fake.messageBoxes.shown.last().text));
 
     // Clearing asks first; No keeps everything.
     auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
@@ -356,6 +363,29 @@ void TestRecord::clearingDefaultsToNo()
     window.findChild<QPushButton *>(u"cmdClear"_s)->click();
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(record.tally(CardTest::ColorCard).tries, 1);
+}
+
+// A name typed without an extension is saved with .csv; one with its own keeps it.
+void TestRecord::savedNameGetsTheCsvExtension()
+{
+    FakePlatform fake;
+    GuessRecord record(fake.dataFolder.path(), fake.clock, fake.messageBoxes);
+    record.keep(CardTest::ColorCard, true);
+    QtFileChooser files;
+    RecordWindow window(record, fake.messageBoxes, files, nullptr);
+    for (const QString &typed : {u"my record"_s, u"my record.txt"_s}) {
+        onNextModal([&](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            QVERIFY(name);
+            name->setText(fake.dataFolder.filePath(typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        window.findChild<QPushButton *>(u"cmdSave"_s)->click();
+    }
+    QVERIFY(QFile::exists(fake.dataFolder.filePath(u"my record.csv"_s)));
+    QVERIFY(QFile::exists(fake.dataFolder.filePath(u"my record.txt"_s)));
+    QVERIFY(!QFile::exists(fake.dataFolder.filePath(u"my record"_s)));
+    QVERIFY(fake.messageBoxes.shown.isEmpty());
 }
 
 QTEST_MAIN(TestRecord)

@@ -3,10 +3,18 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 QString QtFileChooser::saveFileName(QWidget *owner, const QString &title,
                                     const QString &suggestedName)
 {
-    return QFileDialog::getSaveFileName(owner, title, QDir::home().filePath(suggestedName),
-                                        QStringLiteral("CSV files (*.csv)"));
+    QFileDialog dialog(owner, title, QDir::home().filePath(suggestedName),
+                       QStringLiteral("CSV files (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the suggested one, before the dialog asks
+    // whether to replace a file of that name.
+    dialog.setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }

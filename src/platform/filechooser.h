@@ -10,7 +10,8 @@ class FileChooser
 {
 public:
     virtual ~FileChooser() = default;
-    // Empty when the user cancels.
+    // Empty when the user cancels. A name given without an extension takes the suggested
+    // name's.
     virtual QString saveFileName(QWidget *owner, const QString &title,
                                  const QString &suggestedName) = 0;
 };

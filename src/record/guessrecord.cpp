@@ -154,28 +154,40 @@ QList<Tally> GuessRecord::path(CardTest test, int stretches)
     return steps;
 }
 
-bool GuessRecord::saveCsv(const QString &fileName)
+QString GuessRecord::saveCsv(const QString &fileName)
 {
     if (!open())
-        return false;
+        return QStringLiteral("the record cannot be opened");
+    // Each line made whole by SQLite: a million of them are written in a fraction of a second.
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT time, test, right, run FROM guesses ORDER BY id")))
-        return false;
+    // Bytes, not text, so that no line is converted twice on its way to the file.
+    query.prepare(QStringLiteral("SELECT CAST(printf('%s,%s,%s,%s' || char(10), time,"
+                                 " CASE test WHEN ? THEN ? ELSE ? END,"
+                                 " CASE right WHEN 1 THEN 'yes' ELSE 'no' END, run) AS BLOB)"
+                                 " FROM guesses ORDER BY id"));
+    query.addBindValue(testKey(CardTest::ColorCard));
+    query.addBindValue(testName(CardTest::ColorCard));
+    query.addBindValue(testName(CardTest::RightCard));
+    if (!query.exec())
+        return query.lastError().text();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+        return file.errorString();
+    // Written a stretch at a time: one buffer of a whole long record would be copied over and
+    // over as it grows.
+    constexpr qsizetype Stretch = 1 << 20;
     QByteArray lines = "time,test,right,run started\n";
+    lines.reserve(Stretch + 256);
     while (query.next()) {
-        const CardTest test = query.value(1).toString() == testKey(CardTest::ColorCard)
-                ? CardTest::ColorCard
-                : CardTest::RightCard;
-        lines += query.value(0).toString().toUtf8() + ',' + testName(test).toUtf8() + ',' +
-                (query.value(2).toInt() ? "yes" : "no") + ',' + query.value(3).toString().toUtf8() +
-                '\n';
+        lines += query.value(0).toByteArray();
+        if (lines.size() >= Stretch) {
+            file.write(lines);
+            lines.resize(0);
+        }
     }
     file.write(lines);
-    return file.commit();
+    return file.commit() ? QString() : file.errorString();
 }
 
 bool GuessRecord::clear()

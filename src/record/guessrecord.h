@@ -41,7 +41,8 @@ public:
     // only when the guesses are fewer than the stretches.
     QList<Tally> path(CardTest test, int stretches);
     // Every guess with its time, oldest first, as comma-separated lines under a heading line.
-    bool saveCsv(const QString &fileName);
+    // Empty when saved; otherwise why not, in the system's words.
+    QString saveCsv(const QString &fileName);
     bool clear();
 
     State state() const { return m_state; }

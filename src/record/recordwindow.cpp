@@ -126,10 +126,13 @@ void RecordWindow::saveAsCsv()
 {
     const QString fileName = m_files.saveFileName(this, QStringLiteral("Save Your Record"),
                                                   QStringLiteral("quorvex-record.csv"));
-    if (fileName.isEmpty() || m_record.saveCsv(fileName))
+    if (fileName.isEmpty())
         return;
-    m_messageBoxes.show({.text = QStringLiteral("Your record could not be saved as %1.")
-                                         .arg(QDir::toNativeSeparators(fileName)),
+    const QString whyNot = m_record.saveCsv(fileName);
+    if (whyNot.isEmpty())
+        return;
+    m_messageBoxes.show({.text = QStringLiteral("Your record could not be saved as %1: %2.")
+                                         .arg(QDir::toNativeSeparators(fileName), whyNot),
                          .title = ApplicationTitle,
                          .icon = MessageIcon::Error,
                          .owner = this});
