@@ -47,12 +47,11 @@ wait_count "$result_title" 0
 go_back
 
 click_in "$main" "${score_button[@]}"
-# Over the score text, its tooltip tells what chance alone gives.
-score_text=($(centre "120 + 360 + 240" "840 + 1710 + 600" 7815 975)) # fraMain, fraScore, txtScore
+# Over the score text, its tooltip tells what chance alone gives. It is wider than the window,
+# which the view is cropped to: pointed at near the text's left edge, it starts inside.
+score_text=($(box "120 + 360 + 240" "840 + 1710 + 600" 7815 975)) # fraMain, fraScore, txtScore
 read -r x y _ _ < <(geometry "$main")
-xdotool mousemove $((x + score_text[0])) $((y + menu + score_text[1]))
+xdotool mousemove $((x + score_text[0] + 8)) $((y + menu + score_text[1] + score_text[3] / 2))
 tooltip_shows() { [ "$(xdotool search --onlyvisible --class quorvex 2> /dev/null | wc -l)" -ge 2 ]; }
 eventually tooltip_shows
-read -r x y width height < <(geometry "$main")
-import -window root -crop "${width}x$((height + 60))+$x+$y" +repage "$out/score-view-chance.png"
-echo "$out/score-view-chance.png"
+view "$main" score-view-chance
