@@ -33,8 +33,10 @@ int main(int argc, char *argv[])
     GuessRecord record(QString::fromLocal8Bit(argv[1]), clock, messageBoxes);
     for (qint64 kept = 1;; ++kept) {
         record.keep(kept % 3 ? CardTest::ColorCard : CardTest::RightCard, kept % 2 == 0);
-        if (record.state() != GuessRecord::State::Kept)
+        if (record.state() != GuessRecord::State::Kept) {
+            record.tellTrouble();
             return 1;
+        }
         std::printf("%lld\n", static_cast<long long>(kept));
         std::fflush(stdout);
     }

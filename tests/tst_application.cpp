@@ -81,6 +81,7 @@ private slots:
     void recordOpensFromTheFileMenus();
     void heldEnterGuessesOnce_data();
     void heldEnterGuessesOnce();
+    void recordTroubleToldAfterTheVerdict();
     void exitWindowEndsTheRun_data();
     void exitWindowEndsTheRun();
     void exitWindowFocusOrder();
@@ -323,6 +324,27 @@ void TestApplication::heldEnterGuessesOnce()
     onNextModal([](QWidget *result) { clickButton(result, "cmdTry"); });
     sendEnter(face, QEvent::KeyPress, false);
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 2);
+}
+
+// A record that cannot be kept is told of once the player has read the verdict, not over the
+// drawn card before it.
+void TestApplication::recordTroubleToldAfterTheVerdict()
+{
+    AppFixture f;
+    // A folder where the record's file should be: no database opens there.
+    QVERIFY(QDir(f.fake.dataFolder.path()).mkdir(u"record.sqlite"_s));
+    Application *app = f.start();
+    app->openTestWindow(CardTest::ColorCard);
+    QTRY_VERIFY(app->testWindow() && app->testWindow()->isVisible());
+    qsizetype toldBeforeTheVerdictClosed = -1;
+    onNextModal([&](QWidget *result) {
+        toldBeforeTheVerdictClosed = f.fake.messageBoxes.shown.size();
+        clickButton(result, "cmdTry");
+    });
+    app->testWindow()->findChild<QPushButton *>(u"cmdBlackCard"_s)->click();
+    QCOMPARE(toldBeforeTheVerdictClosed, 0);
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
+    QVERIFY(f.fake.messageBoxes.shown.first().text.contains(u"cannot be kept"_s));
 }
 
 void TestApplication::exitWindowEndsTheRun_data()

@@ -230,6 +230,9 @@ void TestRecord::unreadableFileIsMovedAside()
     record->keep(CardTest::ColorCard, true);
     QCOMPARE(record->tally(CardTest::ColorCard).tries, 2);
     QCOMPARE(record->state(), GuessRecord::State::Kept);
+    // Told once the verdict has been read.
+    QVERIFY(f.messageBoxes.shown.isEmpty());
+    record->tellTrouble();
     QCOMPARE(f.messageBoxes.shown.size(), 1);
     const QString aside = f.folder.filePath(u"record-unreadable-20261213-120000.sqlite"_s);
     QVERIFY(f.messageBoxes.shown.first().text.contains(aside));
@@ -248,6 +251,7 @@ void TestRecord::unwritableFolderLeavesTheGame()
         record.keep(CardTest::RightCard, true);
     QCOMPARE(record.state(), GuessRecord::State::NotKept);
     QCOMPARE(record.tally(CardTest::RightCard).tries, 0);
+    record.tellTrouble();
     QCOMPARE(f.messageBoxes.shown.size(), 1);
     QCOMPARE(f.messageBoxes.shown.first().icon, MessageIcon::Error);
     QVERIFY(f.messageBoxes.shown.first().text.contains(u"cannot be kept"_s));
@@ -268,6 +272,7 @@ void TestRecord::newerSchemaIsOnlyRead()
     QCOMPARE(record->state(), GuessRecord::State::ReadOnly);
     QCOMPARE(record->tally(CardTest::ColorCard).tries, 1);
     QVERIFY(!record->clear());
+    record->tellTrouble();
     QCOMPARE(f.messageBoxes.shown.size(), 1);
     QVERIFY(f.messageBoxes.shown.first().text.contains(u"newer version"_s));
     record.reset();

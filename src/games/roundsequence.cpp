@@ -62,6 +62,9 @@ void RoundSequence::play(CardTest test, const std::function<Draw()> &drawShowAnd
     m_log.keep(test, draw.right);
     endWait();
     showVerdict(draw.cardName);
+    // A box about the record, met while keeping the guess, would come over the drawn card
+    // before the verdict.
+    m_log.tellTrouble();
     m_playing = false;
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -72,6 +73,7 @@ QSqlDatabase GuessRecord::database() const
 
 void GuessRecord::keep(CardTest test, bool right)
 {
+    const QScopedValueRollback keeping(m_keeping, true);
     if (!open() || m_state != State::Kept)
         return;
     QSqlError error = insertGuess(test, right);
@@ -322,8 +324,18 @@ void GuessRecord::stopKeeping(const QString &reason)
 
 void GuessRecord::tell(const QString &text, bool error)
 {
-    m_messageBoxes.show({.text = text,
-                         .title = ApplicationTitle,
-                         .icon = error ? MessageIcon::Error : MessageIcon::Information,
-                         .owner = QApplication::activeWindow()});
+    m_untold.append({.text = text,
+                     .title = ApplicationTitle,
+                     .icon = error ? MessageIcon::Error : MessageIcon::Information});
+    if (!m_keeping)
+        tellTrouble();
+}
+
+void GuessRecord::tellTrouble()
+{
+    while (!m_untold.isEmpty()) {
+        MessageBoxRequest box = m_untold.takeFirst();
+        box.owner = QApplication::activeWindow();
+        m_messageBoxes.show(box);
+    }
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "games/guesslog.h"
+#include "platform/messageboxes.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 class Clock;
-class MessageBoxes;
 class QSqlDatabase;
 class QSqlError;
 
@@ -34,6 +34,7 @@ public:
     ~GuessRecord() override;
 
     void keep(CardTest test, bool right) override;
+    void tellTrouble() override;
 
     Tally tally(CardTest test);
     // The running tally after each stretch of guesses, oldest first, in at most `stretches`
@@ -70,4 +71,7 @@ private:
     MessageBoxes &m_messageBoxes;
     QDateTime m_runStart;
     State m_state = State::Unopened;
+    // While a guess is kept, what the player is to be told waits here.
+    bool m_keeping = false;
+    QList<MessageBoxRequest> m_untold;
 };

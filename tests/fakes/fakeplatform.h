@@ -155,11 +155,12 @@ public:
     QStringList titles;
 };
 
-// Keeps the guesses it is given, in order.
+// Keeps the guesses it is given, in order; it meets no trouble.
 class FakeGuessLog final : public GuessLog
 {
 public:
     void keep(CardTest test, bool right) override { kept.append({test, right}); }
+    void tellTrouble() override { }
 
     QList<std::pair<CardTest, bool>> kept;
 };
