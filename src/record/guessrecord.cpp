@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 namespace {
@@ -206,17 +207,20 @@ bool GuessRecord::open()
         stopKeeping(QStringLiteral("the folder %1 cannot be made").arg(m_folder));
         return false;
     }
-    if (!openFile(false))
+    const QString unwritable = whyUnwritable();
+    if (!unwritable.isEmpty() && openReadOnly(unwritable))
+        return true;
+    if (m_state == State::NotKept || !openFile(Access::ReadWrite))
         return false;
     if (!isOurs()) {
         moveAside();
-        if (m_state == State::NotKept || !openFile(false))
+        if (m_state == State::NotKept || !openFile(Access::ReadWrite))
             return false;
     }
     const int version = single(database(), QStringLiteral("PRAGMA user_version")).toInt();
     if (version > SchemaVersion) {
         database().close();
-        if (!openFile(true))
+        if (!openFile(Access::ReadOnly))
             return false;
         m_state = State::ReadOnly;
         tell(QStringLiteral("Your record of guesses was written by a newer version of Quorvex. "
@@ -240,13 +244,67 @@ bool GuessRecord::open()
     return true;
 }
 
-bool GuessRecord::openFile(bool readOnly)
+QString GuessRecord::whyUnwritable() const
+{
+    const QFileInfo file(fileName());
+    if (!file.exists())
+        return {};
+    if (!file.isWritable())
+        return QStringLiteral("the file is read-only");
+    for (const QString &suffix : CompanionSuffixes.mid(1)) {
+        const QFileInfo companion(fileName() + suffix);
+        if (companion.exists() && !companion.isWritable())
+            return QStringLiteral("%1 beside it is read-only")
+                    .arg(QDir::toNativeSeparators(companion.filePath()));
+    }
+    if (!QFileInfo(m_folder).isWritable())
+        return QStringLiteral("its folder takes no new files");
+    return {};
+}
+
+// A record of ours that cannot be written is shown as it is. Anything else in its place goes
+// the usual way: a file that is not a record of ours is put aside where the folder allows.
+bool GuessRecord::openReadOnly(const QString &unwritable)
+{
+    // Reading a record in write-ahead mode needs its shared-memory index, which a folder that
+    // takes no new files may not hold: then the file is read as it stands on disk.
+    const bool readable = readsAsOurs(Access::ReadOnly) || readsAsOurs(Access::AsItStands);
+    if (!readable) {
+        if (QSqlDatabase::contains(m_connection))
+            database().close();
+        return false;
+    }
+    m_state = State::ReadOnly;
+    tell(QStringLiteral("Your record of guesses, %1, cannot be written: %2. It is shown as it "
+                        "is, but the guesses of this run are not added to it. Once it can be "
+                        "written again, the record goes on at the next start.")
+                 .arg(QDir::toNativeSeparators(fileName()), unwritable),
+         false);
+    return true;
+}
+
+bool GuessRecord::readsAsOurs(Access access)
+{
+    return openFile(access) && isOurs() &&
+            single(database(), QStringLiteral("SELECT COUNT(*) FROM guesses")).isValid();
+}
+
+bool GuessRecord::openFile(Access access)
 {
     QSqlDatabase database = QSqlDatabase::contains(m_connection)
             ? QSqlDatabase::database(m_connection, false)
             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    database.setDatabaseName(fileName());
-    database.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+    database.close();
+    if (access == Access::AsItStands) {
+        // SQLite's word for a file nothing changes while it is open: no index, no locks.
+        database.setDatabaseName(QUrl::fromLocalFile(fileName()).toString(QUrl::FullyEncoded) +
+                                 QStringLiteral("?immutable=1"));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    } else {
+        database.setDatabaseName(fileName());
+        database.setConnectOptions(
+                access == Access::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+    }
     if (!database.open()) {
         stopKeeping(database.lastError().text());
         return false;

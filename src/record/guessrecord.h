@@ -23,8 +23,9 @@ struct Tally
 // user's data folder. Opened at the first guess or the first look at it, never at start.
 //
 // A damaged or foreign file in its place is moved aside under a dated name and a fresh record
-// starts; a record written by a newer version is read but never changed; a folder or disk that
-// takes no writes leaves the game as it is. The player is told of each once a run.
+// starts; a record written by a newer version, or one the player's rights or its folder keep
+// from being written, is read but never changed; a folder or disk that takes no writes leaves
+// the game as it is. The player is told of each once a run.
 class GuessRecord : public GuessLog
 {
 public:
@@ -54,7 +55,13 @@ public:
 
 private:
     bool open();
-    bool openFile(bool readOnly);
+    // Why the record there can be read but not written; empty when it can be written.
+    QString whyUnwritable() const;
+    bool openReadOnly(const QString &unwritable);
+    // ReadOnly still shares SQLite's index beside the file; AsItStands reads the file alone.
+    enum class Access { ReadWrite, ReadOnly, AsItStands };
+    bool openFile(Access access);
+    bool readsAsOurs(Access access);
     bool isOurs();
     QSqlError insertGuess(CardTest test, bool right);
     // Puts a damaged file aside and opens a fresh record; false for any other error.
