@@ -67,6 +67,14 @@ double sequentialLogEvidence(qint64 tries, qint64 right, double chancePerTry)
     return double(sum);
 }
 
+// A row for each test, by its chance per guess.
+void eachTest()
+{
+    QTest::addColumn<double>("chancePerTry");
+    QTest::newRow("colour") << ColourChance;
+    QTest::newRow("eight cards") << CardChance;
+}
+
 } // namespace
 
 class TestLuckEvidence : public QObject
@@ -86,9 +94,7 @@ private slots:
 
 void TestLuckEvidence::luckAloneIsRarelyToldOtherwise_data()
 {
-    QTest::addColumn<double>("chancePerTry");
-    QTest::newRow("colour") << ColourChance;
-    QTest::newRow("eight cards") << CardChance;
+    eachTest();
 }
 
 // However often a player with no gift looks, and for however long, few are ever told that their
@@ -147,9 +153,7 @@ void TestLuckEvidence::realDeparturesAreFound()
 
 void TestLuckEvidence::evidenceMatchesSequentialProducts_data()
 {
-    QTest::addColumn<double>("chancePerTry");
-    QTest::newRow("colour") << ColourChance;
-    QTest::newRow("eight cards") << CardChance;
+    eachTest();
 }
 
 // From 0 of 1 to 100,000 guesses, all right, all wrong, at chance and between.
