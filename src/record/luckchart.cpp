@@ -19,7 +19,7 @@ constexpr double TickLength = 3;
 
 } // namespace
 
-LuckChart::LuckChart(QWidget *parent) : QWidget(parent)
+LuckChart::LuckChart(int panels, QWidget *parent) : QWidget(parent), m_panels(panels)
 {
     setAccessibleName(QStringLiteral("Your guesses against luck"));
     setFont(verdana(8.25));
@@ -42,7 +42,7 @@ void LuckChart::setCourses(const QList<ChartCourse> &courses)
 
 QRectF LuckChart::plotArea(int panel) const
 {
-    const double panelWidth = double(width()) / std::max<qsizetype>(1, m_plots.size());
+    const double panelWidth = double(width()) / m_panels;
     return QRectF(panel * panelWidth, 0, panelWidth, height()).marginsRemoved(PlotMargins);
 }
 

@@ -25,7 +25,8 @@ class LuckChart : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LuckChart(QWidget *parent = nullptr);
+    // A panel for each of `panels` courses, side by side.
+    LuckChart(int panels, QWidget *parent);
 
     void setCourses(const QList<ChartCourse> &courses);
     // How many points a course needs at most: one a pixel across its panel.
@@ -39,6 +40,7 @@ private:
     void paintPanel(QPainter &painter, const ChartCourse &course, const LuckPlot &plot,
                     const QRectF &area) const;
 
+    int m_panels;
     QList<ChartCourse> m_courses;
     QList<LuckPlot> m_plots;
 };

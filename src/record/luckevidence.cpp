@@ -22,6 +22,8 @@ constexpr int FirstPowerTold = 3;
 // a power of ten is told as that number.
 constexpr double RoundingSlack = 1e-9;
 
+const double LogVerdictOdds = std::log(VerdictOdds);
+
 double logBeta(double a, double b)
 {
     return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
@@ -74,9 +76,9 @@ LuckEvidence::LuckLines LuckEvidence::luckLines(double tries) const
 {
     const double mean = tries * m_chancePerTry;
     LuckLines lines;
-    if (logEvidence(tries, 0) >= std::log(VerdictOdds))
+    if (logEvidence(tries, 0) >= LogVerdictOdds)
         lines.below = boundary(tries, mean, 0) - mean;
-    if (logEvidence(tries, tries) >= std::log(VerdictOdds))
+    if (logEvidence(tries, tries) >= LogVerdictOdds)
         lines.above = boundary(tries, mean, tries) - mean;
     return lines;
 }
@@ -88,7 +90,7 @@ double LuckEvidence::boundary(double tries, double fromRight, double toRight) co
 {
     for (int step = 0; step < BoundarySteps; ++step) {
         const double middle = (fromRight + toRight) / 2;
-        if (logEvidence(tries, middle) >= std::log(VerdictOdds))
+        if (logEvidence(tries, middle) >= LogVerdictOdds)
             toRight = middle;
         else
             fromRight = middle;
@@ -100,7 +102,7 @@ LuckVerdict judgeRecord(const Tally &tally, const LuckEvidence &evidence)
 {
     const double logEvidence = evidence.logEvidence(double(tally.tries), double(tally.right));
     Departure departure = Departure::WithinLuck;
-    if (logEvidence >= std::log(VerdictOdds))
+    if (logEvidence >= LogVerdictOdds)
         departure = double(tally.right) > double(tally.tries) * evidence.chancePerTry()
                 ? Departure::AboveChance
                 : Departure::BelowChance;

@@ -60,7 +60,7 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
                                       .font = verdana(8.25, Weight::Bold),
                                       .wordWrap = true}));
     }
-    m_chart = new LuckChart(this);
+    m_chart = new LuckChart(int(Tests.size()), this);
     m_chart->setObjectName("picLuckChart");
     placeTwips(m_chart, {240, 2040, 8640, 3120});
     makeLabel(this,
