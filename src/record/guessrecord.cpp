@@ -210,7 +210,7 @@ bool GuessRecord::open()
     const QString unwritable = whyUnwritable();
     if (!unwritable.isEmpty() && openReadOnly(unwritable))
         return true;
-    if (m_state == State::NotKept || !openFile(Access::ReadWrite))
+    if (!openFile(Access::ReadWrite))
         return false;
     if (!isOurs()) {
         moveAside();
@@ -283,13 +283,22 @@ bool GuessRecord::openReadOnly(const QString &unwritable)
     return true;
 }
 
+// Only tries: a connection that fails here tells the player nothing.
 bool GuessRecord::readsAsOurs(Access access)
 {
-    return openFile(access) && isOurs() &&
+    return openConnection(access) && isOurs() &&
             single(database(), QStringLiteral("SELECT COUNT(*) FROM guesses")).isValid();
 }
 
 bool GuessRecord::openFile(Access access)
+{
+    if (openConnection(access))
+        return true;
+    stopKeeping(database().lastError().text());
+    return false;
+}
+
+bool GuessRecord::openConnection(Access access)
 {
     QSqlDatabase database = QSqlDatabase::contains(m_connection)
             ? QSqlDatabase::database(m_connection, false)
@@ -305,11 +314,7 @@ bool GuessRecord::openFile(Access access)
         database.setConnectOptions(
                 access == Access::ReadOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     }
-    if (!database.open()) {
-        stopKeeping(database.lastError().text());
-        return false;
-    }
-    return true;
+    return database.open();
 }
 
 // An empty new file, or a record of ours. Damage deeper in it shows when a page is read (a

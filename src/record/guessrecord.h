@@ -61,6 +61,7 @@ private:
     // ReadOnly still shares SQLite's index beside the file; AsItStands reads the file alone.
     enum class Access { ReadWrite, ReadOnly, AsItStands };
     bool openFile(Access access);
+    bool openConnection(Access access);
     bool readsAsOurs(Access access);
     bool isOurs();
     QSqlError insertGuess(CardTest test, bool right);
