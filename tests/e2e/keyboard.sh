@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Both tests played with the keyboard alone, from the main window through the guesses, TRY
 # AGAIN, Back and the score view to the exit window; the pointer never moves.
+held_keys=yes # Enter is held over a verdict below
 source "$(dirname "$0")/lib.sh"
 
 xdotool mousemove 0 0

@@ -87,9 +87,13 @@ if [ "$window_manager" = weston ]; then
         { echo "FAIL: weston offers no XWayland display" >&2; exit 1; }
 else
     # -noreset: a server that resets when its last client goes refuses the next start for a
-    # moment.
+    # moment. -ardelay: a key the scenario presses is one key, even when a busy machine lets
+    # xdotool let go of it late ("maill" once); a scenario that holds keys on purpose sets
+    # $held_keys=yes and gets the usual 660 ms.
+    repeat_delay=60000
+    [ "${held_keys:-no}" = yes ] && repeat_delay=660
     exec 3< <(Xvfb -displayfd 4 -screen 0 "${screen}x24" -nolisten tcp \
-        -noreset 4>&1 2>/dev/null)
+        -noreset -ardelay "$repeat_delay" 4>&1 2>/dev/null)
     display_server_pid=$!
     read -r -t 10 display <&3
 fi
