@@ -9,7 +9,7 @@ runs=15 openings=15 guesses=10 idle_seconds=10 ticks=100 record_openings=15 reco
 csv_saves=5
 if [ "${1:-}" = --smoke ]; then
     runs=1 openings=1 guesses=1 idle_seconds=1 ticks=0 record_openings=1 record_writes=1
-    csv_saves=1
+    csv_saves=0 # a record of a million guesses takes minutes to fill in a checking build
 fi
 build=${BENCH_BUILD_DIR:-build-bench}
 if [ -z "${BENCH_BUILD_DIR:-}" ]; then
@@ -61,7 +61,8 @@ record_open_output=$("$bench" record-open "$record_openings")
 rm -rf "$XDG_DATA_HOME/Quorvex"
 record_write_output=$("$bench" record-write "$record_writes")
 rm -rf "$XDG_DATA_HOME/Quorvex"
-csv_output=$("$bench" record-csv "$csv_saves")
+csv_output=
+[ "$csv_saves" -eq 0 ] || csv_output=$("$bench" record-csv "$csv_saves")
 
 printf '%-58s %12s %12s %8s\n' "Measure (median)" "Quorvex" "bare window" "ratio"
 printf '%-58s %12s %12s %8s\n' "start to first paint of the main window, ms ($runs runs)" \
