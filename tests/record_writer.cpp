@@ -4,26 +4,11 @@
 // With "--look", keeps one guess instead and prints what the record then holds ("colour
 // guesses, card guesses, kept or not"); what the player would be told goes to standard error.
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
 #include "record/guessrecord.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
-
-namespace {
-
-class SilentMessageBoxes final : public MessageBoxes
-{
-public:
-    MessageAnswer show(const MessageBoxRequest &box) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(box.text));
-        return MessageAnswer::Ok;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -32,21 +17,22 @@ int main(int argc, char *argv[])
     if (argc != 2 && !look)
         return 2;
     QtClock clock;
-    SilentMessageBoxes messageBoxes;
-    GuessRecord record(QString::fromLocal8Bit(argv[1]), clock, messageBoxes);
+    GuessRecord record(QString::fromLocal8Bit(argv[1]), clock, [](const RecordTrouble &trouble) {
+        std::fprintf(stderr, "%s\n", qPrintable(trouble.text));
+    });
     if (look) {
         record.keep(CardTest::ColorCard, true);
         std::printf("%lld %lld %s\n",
                     static_cast<long long>(record.tally(CardTest::ColorCard).tries),
                     static_cast<long long>(record.tally(CardTest::RightCard).tries),
                     record.state() == GuessRecord::State::Kept ? "kept" : "not kept");
-        record.tellTrouble();
+        record.reportTrouble();
         return 0;
     }
     for (qint64 kept = 1;; ++kept) {
         record.keep(kept % 3 ? CardTest::ColorCard : CardTest::RightCard, kept % 2 == 0);
         if (record.state() != GuessRecord::State::Kept) {
-            record.tellTrouble();
+            record.reportTrouble();
             return 1;
         }
         std::printf("%lld\n", static_cast<long long>(kept));

@@ -90,7 +90,7 @@ void TestAccessibility::everyControlHasAName()
     AppFixture f;
     QVERIFY2(unnamedControls(f.app.mainWindow()).isEmpty(),
              qPrintable(unnamedControls(f.app.mainWindow()).join(u", ")));
-    for (CardTest test : {CardTest::ColorCard, CardTest::RightCard}) {
+    for (CardTest test : AllCardTests) {
         f.app.openTestWindow(test);
         QVERIFY2(unnamedControls(f.app.testWindow()).isEmpty(),
                  qPrintable(unnamedControls(f.app.testWindow()).join(u", ")));

@@ -5,9 +5,9 @@
 #include "app/application.h"
 #include "games/colorcardpanel.h"
 #include "outreach/referralpanel.h"
+#include "outreach/updatereminder.h"
 #include "settings/reminderdate.h"
 #include "settings/settingsstore.h"
-#include "settings/updatereminder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -345,6 +345,8 @@ void TestApplication::recordTroubleToldAfterTheVerdict()
     QCOMPARE(toldBeforeTheVerdictClosed, 0);
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     QVERIFY(f.fake.messageBoxes.shown.first().text.contains(u"cannot be kept"_s));
+    QCOMPARE(f.fake.messageBoxes.shown.first().icon, MessageIcon::Error);
+    QCOMPARE(f.fake.messageBoxes.shown.first().owner, app->testWindow());
 }
 
 void TestApplication::exitWindowEndsTheRun_data()

@@ -143,18 +143,19 @@ void TestChance::sentences()
     QFETCH(int, right);
     QFETCH(int, tries);
     QFETCH(QString, sentence);
-    QCOMPARE(chanceSentence(testName(test), right, tries, chancePerGuess(test)), sentence);
+    QCOMPARE(chanceSentence(facts(test).name, right, tries, facts(test).chancePerGuess()),
+             sentence);
 }
 
 void TestChance::longestRunsStayInRange()
 {
     // No step may overflow, underflow to a wrong 0 or 1, or turn into NaN: the chance falls
     // with every further right guess and stays a real probability.
-    for (CardTest test : {CardTest::ColorCard, CardTest::RightCard}) {
+    for (CardTest test : AllCardTests) {
         double previous = 0.0;
         for (int right = 1; right <= MostAttempts; ++right) {
             const double log10Chance =
-                    log10ChanceOfAtLeast(right, MostAttempts, chancePerGuess(test));
+                    log10ChanceOfAtLeast(right, MostAttempts, facts(test).chancePerGuess());
             QVERIFY2(std::isfinite(log10Chance) && log10Chance < 0 && log10Chance <= previous,
                      qPrintable(
                              u"%1 right: %2 after %3"_s.arg(right).arg(log10Chance).arg(previous)));

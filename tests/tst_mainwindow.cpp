@@ -4,9 +4,9 @@
 
 #include "app/mainwindow.h"
 #include "outreach/brandinglabels.h"
+#include "outreach/updatereminder.h"
 #include "outreach/webpages.h"
 #include "settings/settingsstore.h"
-#include "settings/updatereminder.h"
 
 #include <QGroupBox>
 #include <QMenuBar>

@@ -29,14 +29,24 @@ struct RecordFixture
 {
     QTemporaryDir folder;
     FixedClock clock;
-    FakeMessageBoxes messageBoxes;
+    QList<RecordTrouble> reported;
 
+    TroubleReport report()
+    {
+        return [this](const RecordTrouble &trouble) { reported.append(trouble); };
+    }
     std::unique_ptr<GuessRecord> open()
     {
-        return std::make_unique<GuessRecord>(folder.path(), clock, messageBoxes);
+        return std::make_unique<GuessRecord>(folder.path(), clock, report());
     }
     QString file() const { return folder.filePath(u"record.sqlite"_s); }
 };
+
+// For a record in a fresh folder, where nothing can go wrong.
+void failOnTrouble(const RecordTrouble &trouble)
+{
+    QTest::qFail(qPrintable(trouble.text), __FILE__, __LINE__);
+}
 
 // Runs statements on a database file through a connection of the test's own.
 QVariant query(const QString &file, const QStringList &statements)
@@ -103,7 +113,7 @@ void TestRecord::keptAcrossRuns()
     QCOMPARE(record->tally(CardTest::RightCard).tries, 2);
     QCOMPARE(record->tally(CardTest::RightCard).right, 1);
     QCOMPARE(record->state(), GuessRecord::State::Kept);
-    QVERIFY(f.messageBoxes.shown.isEmpty());
+    QVERIFY(f.reported.isEmpty());
     // Each guess carries its time and its run's start.
     QCOMPARE(query(f.file(), {u"SELECT COUNT(DISTINCT run) FROM guesses"_s}).toInt(), 2);
     QCOMPARE(query(f.file(), {u"SELECT MAX(time) FROM guesses"_s}).toString(),
@@ -231,11 +241,11 @@ void TestRecord::unreadableFileIsMovedAside()
     QCOMPARE(record->tally(CardTest::ColorCard).tries, 2);
     QCOMPARE(record->state(), GuessRecord::State::Kept);
     // Told once the verdict has been read.
-    QVERIFY(f.messageBoxes.shown.isEmpty());
-    record->tellTrouble();
-    QCOMPARE(f.messageBoxes.shown.size(), 1);
+    QVERIFY(f.reported.isEmpty());
+    record->reportTrouble();
+    QCOMPARE(f.reported.size(), 1);
     const QString aside = f.folder.filePath(u"record-unreadable-20261213-120000.sqlite"_s);
-    QVERIFY(f.messageBoxes.shown.first().text.contains(aside));
+    QVERIFY(f.reported.first().text.contains(aside));
     QCOMPARE(digest(aside), before);
 }
 
@@ -246,15 +256,15 @@ void TestRecord::unwritableFolderLeavesTheGame()
     QFile blocker(f.folder.filePath(u"blocked"_s));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    GuessRecord record(f.folder.filePath(u"blocked/Quorvex"_s), f.clock, f.messageBoxes);
+    GuessRecord record(f.folder.filePath(u"blocked/Quorvex"_s), f.clock, f.report());
     for (int guess = 0; guess < 3; ++guess)
         record.keep(CardTest::RightCard, true);
     QCOMPARE(record.state(), GuessRecord::State::NotKept);
     QCOMPARE(record.tally(CardTest::RightCard).tries, 0);
-    record.tellTrouble();
-    QCOMPARE(f.messageBoxes.shown.size(), 1);
-    QCOMPARE(f.messageBoxes.shown.first().icon, MessageIcon::Error);
-    QVERIFY(f.messageBoxes.shown.first().text.contains(u"cannot be kept"_s));
+    record.reportTrouble();
+    QCOMPARE(f.reported.size(), 1);
+    QCOMPARE(f.reported.first().isError, true);
+    QVERIFY(f.reported.first().text.contains(u"cannot be kept"_s));
 }
 
 void TestRecord::newerSchemaIsOnlyRead()
@@ -272,9 +282,9 @@ void TestRecord::newerSchemaIsOnlyRead()
     QCOMPARE(record->state(), GuessRecord::State::ReadOnly);
     QCOMPARE(record->tally(CardTest::ColorCard).tries, 1);
     QVERIFY(!record->clear());
-    record->tellTrouble();
-    QCOMPARE(f.messageBoxes.shown.size(), 1);
-    QVERIFY(f.messageBoxes.shown.first().text.contains(u"newer version"_s));
+    record->reportTrouble();
+    QCOMPARE(f.reported.size(), 1);
+    QVERIFY(f.reported.first().text.contains(u"newer version"_s));
     record.reset();
     QCOMPARE(digest(f.file()), before);
 }
@@ -312,7 +322,7 @@ void TestRecord::chartPlotsEachOnItsOwnScale()
 void TestRecord::recordWindowShowsTheFigures()
 {
     FakePlatform fake;
-    GuessRecord record(fake.dataFolder.path(), fake.clock, fake.messageBoxes);
+    GuessRecord record(fake.dataFolder.path(), fake.clock, failOnTrouble);
     for (int guess = 0; guess < 50; ++guess)
         record.keep(CardTest::RightCard, false);
     RecordWindow window(record, fake.messageBoxes, fake.files, nullptr);
@@ -354,7 +364,7 @@ void TestRecord::recordWindowShowsTheFigures()
 void TestRecord::clearingDefaultsToNo()
 {
     FakePlatform fake;
-    GuessRecord record(fake.dataFolder.path(), fake.clock, fake.messageBoxes);
+    GuessRecord record(fake.dataFolder.path(), fake.clock, failOnTrouble);
     record.keep(CardTest::ColorCard, true);
     QtMessageBoxes messageBoxes;
     RecordWindow window(record, messageBoxes, fake.files, nullptr);
@@ -374,7 +384,7 @@ void TestRecord::clearingDefaultsToNo()
 void TestRecord::savedNameGetsTheCsvExtension()
 {
     FakePlatform fake;
-    GuessRecord record(fake.dataFolder.path(), fake.clock, fake.messageBoxes);
+    GuessRecord record(fake.dataFolder.path(), fake.clock, failOnTrouble);
     record.keep(CardTest::ColorCard, true);
     QtFileChooser files;
     RecordWindow window(record, fake.messageBoxes, files, nullptr);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "fakes/fakeplatform.h"
 
+#include "app/marquee.h"
 #include "assets/catalogue.h"
 #include "games/rules.h"
+#include "outreach/brandinglabels.h"
+#include "outreach/exitpromowindow.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "fakes/fakeplatform.h"
 
+#include "outreach/updatereminder.h"
 #include "outreach/webpages.h"
 #include "settings/reminderdate.h"
 #include "settings/scramble.h"
 #include "settings/settingsstore.h"
-#include "settings/updatereminder.h"
 
 #include <QFile>
 #include <QStandardPaths>

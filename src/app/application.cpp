@@ -7,7 +7,7 @@
 #include "product/titles.h"
 #include "record/recordwindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -15,7 +15,8 @@
 Application::Application(Platform &platform, const QString &applicationName,
                          const QString &siteBase)
     : m_platform(platform)
-    , m_record(platform.recordFolder, platform.clock, platform.messageBoxes)
+    , m_record(platform.recordFolder, platform.clock,
+               [this](const RecordTrouble &trouble) { tellRecordTrouble(trouble); })
     , m_pages(platform.browser, siteBase)
     , m_store(platform.settings, applicationName)
     , m_reminder(m_store, platform.clock, platform.messageBoxes, m_pages)
@@ -123,6 +124,19 @@ void Application::showRecord()
     RecordWindow window(m_record, m_platform.messageBoxes, m_platform.files,
                         qobject_cast<QWidget *>(sender()));
     window.exec();
+}
+
+void Application::tellRecordTrouble(const RecordTrouble &trouble)
+{
+    // Over the record window while it is open, else over the window of play.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = m_test && m_test->isVisible() ? static_cast<QWidget *>(m_test) : m_main;
+    m_platform.messageBoxes.show(
+            {.text = trouble.text,
+             .title = ApplicationTitle,
+             .icon = trouble.isError ? MessageIcon::Error : MessageIcon::Information,
+             .owner = owner});
 }
 
 void Application::endProgram()

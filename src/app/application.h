@@ -6,10 +6,10 @@
 #include "games/scoreboard.h"
 #include "games/testwindow.h"
 #include "outreach/exitpromowindow.h"
+#include "outreach/updatereminder.h"
 #include "outreach/webpages.h"
 #include "record/guessrecord.h"
 #include "settings/settingsstore.h"
-#include "settings/updatereminder.h"
 #include "widgets/heldkeyfilter.h"
 
 #include <QIcon>
@@ -55,6 +55,7 @@ private:
     // Closes a window on the way to another one: its close step loads the exit window but
     // keeps it off the screen.
     void closeOnTheWay(QWidget *window);
+    void tellRecordTrouble(const RecordTrouble &trouble);
 
     Platform &m_platform;
     ScoreBoard m_scores;

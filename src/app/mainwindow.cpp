@@ -8,8 +8,8 @@
 #include "outreach/banner.h"
 #include "outreach/brandinglabels.h"
 #include "outreach/linkmenus.h"
-#include "record/recordwindow.h"
-#include "settings/updatereminder.h"
+#include "outreach/updatereminder.h"
+#include "product/titles.h"
 #include "widgets/buttons.h"
 #include "widgets/captionedpanel.h"
 #include "widgets/fonts.h"
@@ -35,15 +35,14 @@ constexpr auto TickInterval = std::chrono::milliseconds(100);
 const QString ScoreCaption = QStringLiteral("Score");
 const QString OkCaption = QStringLiteral("Ok");
 
-QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &rect,
-                            const QString &caption, const QColor &face)
+QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &rect, CardTest test)
 {
     QPushButton *button = makeButton(parent,
                                      {.name = name,
                                       .rect = rect,
-                                      .caption = caption,
+                                      .caption = facts(test).name,
                                       .font = verdana(12, Weight::Bold),
-                                      .face = face});
+                                      .face = facts(test).buttonColor});
     setHandPointer(button);
     return button;
 }
@@ -99,8 +98,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
 {
     QWidget *fraMain = makePanel(client, "fraMain", PlayArea, Colors::PanelPeach);
 
-    m_cmdRightCard = makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215},
-                                    testName(CardTest::RightCard), Colors::CardTestButton);
+    m_cmdRightCard =
+            makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215}, CardTest::RightCard);
     connect(m_cmdRightCard, &QPushButton::clicked, this,
             [this] { emit testRequested(CardTest::RightCard); });
 
@@ -114,8 +113,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     // The button's new caption and the view's text are read out as the view opens or closes.
     m_scoreNotice = new Notice(fraMain);
 
-    m_cmdPickCards = makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215},
-                                    testName(CardTest::ColorCard), Colors::ColorTestButton);
+    m_cmdPickCards =
+            makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215}, CardTest::ColorCard);
     connect(m_cmdPickCards, &QPushButton::clicked, this,
             [this] { emit testRequested(CardTest::ColorCard); });
 

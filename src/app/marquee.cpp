@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "marquee.h"
 
-#include "games/rules.h"
 #include "platform/randomsource.h"
 
 namespace {
 
 // The line starts just outside the left edge of the play area.
 constexpr int StartGapTwips = 120;
+constexpr int ColorComponents = 255;
 
 } // namespace
+
+int drawColorComponent(double r)
+{
+    return drawWholeNumber(r, ColorComponents, 1);
+}
 
 Marquee::Marquee(int lineWidthTwips, int areaWidthTwips)
     : m_lineWidth(lineWidthTwips), m_areaWidth(areaWidthTwips), m_left(startLeft())

@@ -5,6 +5,9 @@
 
 class RandomSource;
 
+// The welcome line's colour: floor(r x 255 + 1), a component 1..255, never 0.
+int drawColorComponent(double r);
+
 // The welcome line's run across the play area, kept in twips so that 40-twip steps
 // (2.67 pixels) never add up rounding errors.
 class Marquee

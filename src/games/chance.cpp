@@ -64,11 +64,6 @@ QString formatPowerOfTen(int power)
     return QStringLiteral("10^") + QString::number(power);
 }
 
-double chancePerGuess(CardTest test)
-{
-    return test == CardTest::ColorCard ? 1.0 / 2 : 1.0 / 8;
-}
-
 double log10ChanceOfAtLeast(int right, int tries, double chancePerTry)
 {
     if (right <= 0)
@@ -118,11 +113,11 @@ QString chanceSentence(const QString &testName, int right, int tries, double cha
 QString chanceNote(const ScoreBoard &board)
 {
     QStringList sentences;
-    for (CardTest test : {CardTest::ColorCard, CardTest::RightCard}) {
+    for (CardTest test : AllCardTests) {
         const TestScore score = board.score(test);
         if (score.attempts > 0)
-            sentences.append(chanceSentence(testName(test), score.correct, score.attempts,
-                                            chancePerGuess(test)));
+            sentences.append(chanceSentence(facts(test).name, score.correct, score.attempts,
+                                            facts(test).chancePerGuess()));
     }
     return sentences.join(u'\n');
 }

@@ -9,9 +9,6 @@ class QLocale;
 
 // What luck alone gives a player who guesses blindly, set beside the player's own count.
 
-// The chance that one blind guess of the test is right: 1 in 2 for a color, 1 in 8 for a card.
-double chancePerGuess(CardTest test);
-
 // log10 of the chance that `tries` blind guesses, each right with `chancePerTry`, are right at
 // least `right` times. A logarithm, because over long runs that chance lies far below the
 // smallest double.

@@ -8,8 +8,8 @@ class GuessLog
 {
 public:
     virtual ~GuessLog() = default;
-    // Keeps the guess at once; any trouble keeping it waits for tellTrouble().
+    // Keeps the guess at once; any trouble keeping it waits for reportTrouble().
     virtual void keep(CardTest test, bool right) = 0;
-    // Tells the player of trouble met while keeping guesses, once the verdict has been read.
-    virtual void tellTrouble() = 0;
+    // Reports trouble met while keeping guesses; called once the verdict has been read.
+    virtual void reportTrouble() = 0;
 };

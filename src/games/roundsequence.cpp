@@ -64,7 +64,7 @@ void RoundSequence::play(CardTest test, const std::function<Draw()> &drawShowAnd
     showVerdict(draw.cardName);
     // A box about the record, met while keeping the guess, would come over the drawn card
     // before the verdict.
-    m_log.tellTrouble();
+    m_log.reportTrouble();
     m_playing = false;
 }
 

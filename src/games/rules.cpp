@@ -4,17 +4,9 @@
 #include "assets/catalogue.h"
 #include "platform/randomsource.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int LastBlackCard = 26;
-constexpr int ColorComponents = 255;
-
-int drawWholeNumber(double r, int count, int low)
-{
-    return int(std::floor(r * count)) + low;
-}
 
 } // namespace
 
@@ -45,20 +37,4 @@ DealtCards dealCards(RandomSource &random)
 int chooseCardPlace(double r)
 {
     return drawWholeNumber(r, CardPlaces, 0);
-}
-
-int drawColorComponent(double r)
-{
-    return drawWholeNumber(r, ColorComponents, 1);
-}
-
-int drawCoBrand(double r)
-{
-    // nearbyint follows the default rounding mode, which rounds halves to even.
-    return int(std::nearbyint(r * 6 + 1));
-}
-
-int drawForumText(double r)
-{
-    return drawWholeNumber(r, ForumTextCount, 0);
 }

@@ -7,10 +7,8 @@
 
 class RandomSource;
 
-// The games' rules and every random draw of the program, as pure functions. A draw turns a
-// value r of the shared generator (0 <= r < 1) into a whole number as floor(r x n + low),
-// computed as floor(r x n) + low: adding low before the floor can round an r just below 1 up
-// past the top. Only the branding draw rounds instead.
+// The games' rules and their random draws, as pure functions of values r of the shared
+// generator (drawWholeNumber).
 
 // CardColor: IMGCards numbers 1..26 are black, 27..52 red; read from the number, never from
 // the picture.
@@ -30,15 +28,3 @@ constexpr std::array<qint16, CardPlaces> HighestCardAt{5, 11, 17, 23, 29, 35, 41
 // Takes the next eight values of the source, one for each place in order.
 DealtCards dealCards(RandomSource &random);
 int chooseCardPlace(double r);
-
-// The welcome line: floor(r x 255 + 1), a color component 1..255, never 0.
-int drawColorComponent(double r);
-
-// The branding labels at start-up: r x 6 + 1 rounded to the nearest whole number, halves to
-// even, 1..7. 1, 3 and 5 bring the co-branding label to the front, 2, 4 and 6 the
-// full-branding one, and 7 changes nothing.
-int drawCoBrand(double r);
-
-// The exit window: floor(r x 4), which of its four forum texts it shows.
-constexpr int ForumTextCount = 4;
-int drawForumText(double r);

@@ -13,36 +13,25 @@ void increment(qint16 &count)
         ++count;
 }
 
-std::size_t indexOf(CardTest test)
-{
-    return test == CardTest::ColorCard ? 0 : 1;
-}
-
 QString summaryLine(CardTest test, TestScore score)
 {
-    return testName(test) + " :-  " + QString::number(score.correct) + " Correct Out Of " +
+    return facts(test).name + " :-  " + QString::number(score.correct) + " Correct Out Of " +
             QString::number(score.attempts) + " Attempts";
 }
 
 } // namespace
-
-QString testName(CardTest test)
-{
-    return test == CardTest::ColorCard ? QStringLiteral("Pick The Right Color Card")
-                                       : QStringLiteral("Pick The Right Card");
-}
 
 ScoreBoard::ScoreBoard(TestScore colorCard, TestScore rightCard)
     : m_scores{colorCard, rightCard} { }
 
 TestScore ScoreBoard::score(CardTest test) const
 {
-    return m_scores[indexOf(test)];
+    return m_scores[std::size_t(test)];
 }
 
 void ScoreBoard::recordGuess(CardTest test, bool right)
 {
-    TestScore &score = m_scores[indexOf(test)];
+    TestScore &score = m_scores[std::size_t(test)];
     if (right)
         increment(score.correct);
     increment(score.attempts);
@@ -50,6 +39,8 @@ void ScoreBoard::recordGuess(CardTest test, bool right)
 
 QString scoreSummary(const ScoreBoard &board)
 {
-    return summaryLine(CardTest::ColorCard, board.score(CardTest::ColorCard)) + "\r\n\r\n" +
-            summaryLine(CardTest::RightCard, board.score(CardTest::RightCard));
+    QStringList lines;
+    for (CardTest test : AllCardTests)
+        lines.append(summaryLine(test, board.score(test)));
+    return lines.join(QStringLiteral("\r\n\r\n"));
 }

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cardtest.h"
+
 #include <QString>
 
 #include <array>
-
-enum class CardTest { ColorCard, RightCard };
-
-// "Pick The Right Color Card" or "Pick The Right Card".
-QString testName(CardTest test);
 
 struct TestScore
 {
@@ -29,7 +26,7 @@ public:
     void recordGuess(CardTest test, bool right);
 
 private:
-    std::array<TestScore, 2> m_scores{};
+    std::array<TestScore, AllCardTests.size()> m_scores{};
 };
 
 // The score view's text: three lines, the middle one empty, joined by CR LF.

@@ -39,7 +39,7 @@ TestPanel::TestPanel(QWidget *parent, const char *name, CardTest test, RoundSequ
     placeTwips(this, {120, 960, 9015, 5295});
     setBackground(this, Colors::PanelPeach);
     // Its caption, never drawn, tells screen readers which test the keyboard has entered.
-    setAccessibleName(testName(test));
+    setAccessibleName(facts(test).name);
 }
 
 ClickableLabel *TestPanel::makeDrawnCardPicture(const char *name, const TwipsRect &rect)

@@ -8,7 +8,7 @@
 #include "outreach/banner.h"
 #include "outreach/brandinglabels.h"
 #include "outreach/linkmenus.h"
-#include "record/recordwindow.h"
+#include "product/titles.h"
 #include "widgets/buttons.h"
 #include "widgets/fonts.h"
 #include "widgets/labels.h"
@@ -103,7 +103,7 @@ void TestWindow::prepareTest(CardTest test)
 {
     const bool colorTest = test == CardTest::ColorCard;
     // The title is the same for both tests; screen readers also say which one opened.
-    setAccessibleName(QStringLiteral("%1 - %2").arg(testName(test), windowTitle()));
+    setAccessibleName(QStringLiteral("%1 - %2").arg(facts(test).name, windowTitle()));
     // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader
     // reaches the controls it covers. The keyboard starts on the game's first choice, ready
     // for Space.

@@ -3,12 +3,13 @@
 
 #include "webpages.h"
 
-#include "games/rules.h"
 #include "platform/randomsource.h"
 #include "widgets/fonts.h"
 #include "widgets/labels.h"
 #include "widgets/palette.h"
 #include "widgets/panels.h"
+
+#include <cmath>
 
 namespace {
 
@@ -61,6 +62,12 @@ void BrandingLabels::applyDraw(int draw)
     default:
         break;
     }
+}
+
+int drawCoBrand(double r)
+{
+    // nearbyint follows the default rounding mode, which rounds halves to even.
+    return int(std::nearbyint(r * 6 + 1));
 }
 
 void coBrandRandomize(RandomSource &random, BrandingLabels &labels)

@@ -32,4 +32,7 @@ private:
     ClickableLabel *m_coBrand;
 };
 
+// r x 6 + 1 rounded to the nearest whole number, halves to even, 1..7. 1, 3 and 5 bring the
+// co-branding label to the front, 2, 4 and 6 the full-branding one, and 7 changes nothing.
+int drawCoBrand(double r);
 void coBrandRandomize(RandomSource &random, BrandingLabels &labels);

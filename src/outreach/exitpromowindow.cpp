@@ -4,7 +4,6 @@
 #include "referralpanel.h"
 #include "webpages.h"
 
-#include "games/rules.h"
 #include "platform/clock.h"
 #include "platform/randomsource.h"
 #include "product/titles.h"
@@ -82,6 +81,11 @@ QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
 }
 
 } // namespace
+
+int drawForumText(double r)
+{
+    return drawWholeNumber(r, ForumTextCount, 0);
+}
 
 QString forumText(int draw)
 {

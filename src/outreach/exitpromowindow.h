@@ -17,7 +17,9 @@ struct ExitPromoServices
     QIcon icon; // the start object's IMGIcon
 };
 
-// The forum text of drawForumText's number, drawn when the window loads.
+// Which of its forum texts the window shows, drawn when it loads: floor(r x 4), 0..3.
+constexpr int ForumTextCount = 4;
+int drawForumText(double r);
 QString forumText(int draw);
 
 // frmExitPromo: the last window of every run, above all others; closing it ends the program.

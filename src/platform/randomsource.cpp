@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "randomsource.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int MantissaBits = 53;
 constexpr double UnitPerStep = 1.0 / double(quint64(1) << MantissaBits);
 
 } // namespace
+
+int drawWholeNumber(double r, int count, int low)
+{
+    return int(std::floor(r * count)) + low;
+}
 
 double QtRandomSource::next()
 {

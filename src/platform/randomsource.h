@@ -14,6 +14,10 @@ public:
     virtual void reseed(quint64 seed) = 0;
 };
 
+// A value r of the source as a whole number from low to low + count - 1: floor(r x count) + low.
+// Adding low before the floor could round an r just below 1 up past the top.
+int drawWholeNumber(double r, int count, int low);
+
 class QtRandomSource final : public RandomSource
 {
 public:

@@ -7,5 +7,7 @@
 
 // The caption of message boxes that name none.
 inline const QString ApplicationTitle = QStringLiteral("Quorvex");
+// The File menu entry of the main and the test window that opens the player's record.
+inline const QString RecordMenuEntry = QStringLiteral("Your &Record...");
 // The caption of the program's windows.
 inline const QString WindowTitle = QStringLiteral("Quorvex v" QUORVEX_VERSION);

@@ -2,10 +2,7 @@
 #include "guessrecord.h"
 
 #include "platform/clock.h"
-#include "platform/messageboxes.h"
-#include "product/titles.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +14,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <utility>
+
 namespace {
 
 const QString RecordFile = QStringLiteral("record.sqlite");
@@ -24,11 +23,6 @@ const QString RecordFile = QStringLiteral("record.sqlite");
 constexpr qint64 ApplicationId = 0x51525658;
 // SQLite keeps a write-ahead log and a shared-memory index beside a database in WAL mode.
 const QStringList CompanionSuffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
-
-QString testKey(CardTest test)
-{
-    return test == CardTest::ColorCard ? QStringLiteral("color") : QStringLiteral("card");
-}
 
 bool run(QSqlDatabase database, const QString &statement)
 {
@@ -46,11 +40,11 @@ QVariant single(QSqlDatabase database, const QString &statement)
 
 } // namespace
 
-GuessRecord::GuessRecord(const QString &folder, Clock &clock, MessageBoxes &messageBoxes)
+GuessRecord::GuessRecord(const QString &folder, Clock &clock, TroubleReport report)
     : m_folder(folder)
     , m_connection(QStringLiteral("guess-record-%1").arg(quintptr(this)))
     , m_clock(clock)
-    , m_messageBoxes(messageBoxes)
+    , m_report(std::move(report))
     , m_runStart(clock.now().toUTC())
 { }
 
@@ -93,10 +87,10 @@ QSqlError GuessRecord::insertGuess(CardTest test, bool right)
             QStringLiteral("INSERT INTO guesses (time, test, right, run, seq) VALUES (?, ?, ?, ?,"
                            " (SELECT COALESCE(MAX(seq), 0) + 1 FROM guesses WHERE test = ?))"));
     insert.addBindValue(m_clock.now().toUTC().toString(Qt::ISODateWithMs));
-    insert.addBindValue(testKey(test));
+    insert.addBindValue(facts(test).recordKey);
     insert.addBindValue(right ? 1 : 0);
     insert.addBindValue(m_runStart.toString(Qt::ISODateWithMs));
-    insert.addBindValue(testKey(test));
+    insert.addBindValue(facts(test).recordKey);
     return insert.exec() ? QSqlError() : insert.lastError();
 }
 
@@ -121,7 +115,7 @@ Tally GuessRecord::tally(CardTest test)
         return {};
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT COUNT(*), TOTAL(right) FROM guesses WHERE test = ?"));
-    query.addBindValue(testKey(test));
+    query.addBindValue(facts(test).recordKey);
     if (!query.exec() || !query.next()) {
         recoverFrom(query.lastError());
         return {};
@@ -141,8 +135,8 @@ QList<Tally> GuessRecord::path(CardTest test, int stretches)
             " COUNT(*), TOTAL(right) FROM guesses WHERE test = ? GROUP BY stretch ORDER BY "
             "stretch"));
     query.addBindValue(qint64(stretches));
-    query.addBindValue(testKey(test));
-    query.addBindValue(testKey(test));
+    query.addBindValue(facts(test).recordKey);
+    query.addBindValue(facts(test).recordKey);
     if (!query.exec()) {
         recoverFrom(query.lastError());
         return {};
@@ -169,9 +163,9 @@ QString GuessRecord::saveCsv(const QString &fileName)
                                  " CASE test WHEN ? THEN ? ELSE ? END,"
                                  " CASE right WHEN 1 THEN 'yes' ELSE 'no' END, run) AS BLOB)"
                                  " FROM guesses ORDER BY id"));
-    query.addBindValue(testKey(CardTest::ColorCard));
-    query.addBindValue(testName(CardTest::ColorCard));
-    query.addBindValue(testName(CardTest::RightCard));
+    query.addBindValue(facts(CardTest::ColorCard).recordKey);
+    query.addBindValue(facts(CardTest::ColorCard).name);
+    query.addBindValue(facts(CardTest::RightCard).name);
     if (!query.exec())
         return query.lastError().text();
     QSaveFile file(fileName);
@@ -223,10 +217,10 @@ bool GuessRecord::open()
         if (!openFile(Access::ReadOnly))
             return false;
         m_state = State::ReadOnly;
-        tell(QStringLiteral("Your record of guesses was written by a newer version of Quorvex. "
-                            "It is shown as it is, but the guesses of this run are not added to "
-                            "it."),
-             false);
+        report(QStringLiteral("Your record of guesses was written by a newer version of Quorvex. "
+                              "It is shown as it is, but the guesses of this run are not added to "
+                              "it."),
+               false);
         return true;
     }
     if (version < SchemaVersion)
@@ -275,11 +269,11 @@ bool GuessRecord::openReadOnly(const QString &unwritable)
         return false;
     }
     m_state = State::ReadOnly;
-    tell(QStringLiteral("Your record of guesses, %1, cannot be written: %2. It is shown as it "
-                        "is, but the guesses of this run are not added to it. Once it can be "
-                        "written again, the record goes on at the next start.")
-                 .arg(QDir::toNativeSeparators(fileName()), unwritable),
-         false);
+    report(QStringLiteral("Your record of guesses, %1, cannot be written: %2. It is shown as it "
+                          "is, but the guesses of this run are not added to it. Once it can be "
+                          "written again, the record goes on at the next start.")
+                   .arg(QDir::toNativeSeparators(fileName()), unwritable),
+           false);
     return true;
 }
 
@@ -367,10 +361,10 @@ void GuessRecord::moveAside()
             return;
         }
     }
-    tell(QStringLiteral("Your record of guesses could not be read. It was put aside as %1, and a "
-                        "new record starts.")
-                 .arg(QDir::toNativeSeparators(aside)),
-         false);
+    report(QStringLiteral("Your record of guesses could not be read. It was put aside as %1, and a "
+                          "new record starts.")
+                   .arg(QDir::toNativeSeparators(aside)),
+           false);
 }
 
 void GuessRecord::stopKeeping(const QString &reason)
@@ -380,25 +374,21 @@ void GuessRecord::stopKeeping(const QString &reason)
     m_state = State::NotKept;
     if (QSqlDatabase::contains(m_connection))
         database().close();
-    tell(QStringLiteral("Your record of guesses cannot be kept (%1). The game goes on without it.")
-                 .arg(reason.trimmed()),
-         true);
+    report(QStringLiteral(
+                   "Your record of guesses cannot be kept (%1). The game goes on without it.")
+                   .arg(reason.trimmed()),
+           true);
 }
 
-void GuessRecord::tell(const QString &text, bool error)
+void GuessRecord::report(const QString &text, bool isError)
 {
-    m_untold.append({.text = text,
-                     .title = ApplicationTitle,
-                     .icon = error ? MessageIcon::Error : MessageIcon::Information});
+    m_unreported.append({text, isError});
     if (!m_keeping)
-        tellTrouble();
+        reportTrouble();
 }
 
-void GuessRecord::tellTrouble()
+void GuessRecord::reportTrouble()
 {
-    while (!m_untold.isEmpty()) {
-        MessageBoxRequest box = m_untold.takeFirst();
-        box.owner = QApplication::activeWindow();
-        m_messageBoxes.show(box);
-    }
+    while (!m_unreported.isEmpty())
+        m_report(m_unreported.takeFirst());
 }

@@ -2,15 +2,24 @@
 #pragma once
 
 #include "games/guesslog.h"
-#include "platform/messageboxes.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Clock;
 class QSqlDatabase;
 class QSqlError;
+
+// What the player is to hear of the record: an error (the record is not kept), or news.
+struct RecordTrouble
+{
+    QString text;
+    bool isError = false;
+};
+using TroubleReport = std::function<void(const RecordTrouble &)>;
 
 // Guesses and right answers of one test.
 struct Tally
@@ -25,17 +34,17 @@ struct Tally
 // A damaged or foreign file in its place is moved aside under a dated name and a fresh record
 // starts; a record written by a newer version, or one the player's rights or its folder keep
 // from being written, is read but never changed; a folder or disk that takes no writes leaves
-// the game as it is. The player is told of each once a run.
+// the game as it is. Each is reported once a run, for the application to tell the player.
 class GuessRecord : public GuessLog
 {
 public:
     enum class State { Unopened, Kept, ReadOnly, NotKept };
 
-    GuessRecord(const QString &folder, Clock &clock, MessageBoxes &messageBoxes);
+    GuessRecord(const QString &folder, Clock &clock, TroubleReport report);
     ~GuessRecord() override;
 
     void keep(CardTest test, bool right) override;
-    void tellTrouble() override;
+    void reportTrouble() override;
 
     Tally tally(CardTest test);
     // The running tally after each stretch of guesses, oldest first, in at most `stretches`
@@ -70,16 +79,16 @@ private:
     void createSchema();
     void moveAside();
     void stopKeeping(const QString &reason);
-    void tell(const QString &text, bool error);
+    void report(const QString &text, bool isError);
     QSqlDatabase database() const;
 
     QString m_folder;
     QString m_connection;
     Clock &m_clock;
-    MessageBoxes &m_messageBoxes;
+    TroubleReport m_report;
     QDateTime m_runStart;
     State m_state = State::Unopened;
     // While a guess is kept, what the player is to be told waits here.
     bool m_keeping = false;
-    QList<MessageBoxRequest> m_untold;
+    QList<RecordTrouble> m_unreported;
 };

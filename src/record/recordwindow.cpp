@@ -22,14 +22,11 @@
 namespace {
 
 constexpr TwipsSize ClientArea{9120, 6555};
-constexpr std::array Tests{CardTest::ColorCard, CardTest::RightCard};
-
-// The colours of the two tests' buttons in the main window, deepened to stay readable as lines.
-QColor courseColor(CardTest test)
-{
-    return (test == CardTest::ColorCard ? Colors::ColorTestButton : Colors::CardTestButton)
-            .darker(160);
-}
+// How much the colour of a test's button deepens to stay readable as a line.
+constexpr int CourseDarkening = 160;
+// A sentence for each test, a row each in the order of AllCardTests.
+constexpr std::array<const char *, AllCardTests.size()> SentenceNames{"lblColorRecord",
+                                                                      "lblCardRecord"};
 
 } // namespace
 
@@ -53,14 +50,14 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
                .rect = {240, 120, 8640, 300},
                .text = QStringLiteral("Your guesses over every run"),
                .font = verdana(9.75, Weight::Bold)});
-    for (int row = 0; row < int(Tests.size()); ++row) {
+    for (int row = 0; row < int(SentenceNames.size()); ++row) {
         m_sentences.append(makeLabel(this,
-                                     {.name = row == 0 ? "lblColorRecord" : "lblCardRecord",
+                                     {.name = SentenceNames[row],
                                       .rect = {240, 480 + row * 780, 8640, 720},
                                       .font = verdana(8.25, Weight::Bold),
                                       .wordWrap = true}));
     }
-    m_chart = new LuckChart(int(Tests.size()), this);
+    m_chart = new LuckChart(int(AllCardTests.size()), this);
     m_chart->setObjectName("picLuckChart");
     placeTwips(m_chart, {240, 2040, 8640, 3120});
     makeLabel(this,
@@ -97,12 +94,14 @@ void RecordWindow::showEvent(QShowEvent *event)
 void RecordWindow::showFigures()
 {
     QList<ChartCourse> courses;
-    for (int row = 0; row < int(Tests.size()); ++row) {
-        const CardTest test = Tests[row];
+    for (std::size_t row = 0; row < AllCardTests.size(); ++row) {
+        const CardTest test = AllCardTests[row];
+        const CardTestFacts &facts = ::facts(test);
         m_sentences[row]->setText(
-                recordSentence(testName(test), m_record.tally(test), chancePerGuess(test)));
-        courses.append({testName(test), chancePerGuess(test),
-                        m_record.path(test, m_chart->plotWidth()), courseColor(test)});
+                recordSentence(facts.name, m_record.tally(test), facts.chancePerGuess()));
+        courses.append({facts.name, facts.chancePerGuess(),
+                        m_record.path(test, m_chart->plotWidth()),
+                        facts.buttonColor.darker(CourseDarkening)});
     }
     m_chart->setCourses(courses);
     m_cmdClear->setEnabled(m_record.state() == GuessRecord::State::Kept);

@@ -3,9 +3,6 @@
 
 #include <QDialog>
 
-// The File menu entry of the main and the test window that opens it.
-inline const QString RecordMenuEntry = QStringLiteral("Your &Record...");
-
 class FileChooser;
 class GuessRecord;
 class LuckChart;

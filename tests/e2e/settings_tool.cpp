@@ -7,10 +7,10 @@
 //   settings_tool APPLICATION stored-days        prints the stored date's distance from today in
 //                                                days, "none" or "not a date"; fails when the
 //                                                store cannot be read
+#include "outreach/updatereminder.h"
 #include "platform/settingsbackend.h"
 #include "settings/reminderdate.h"
 #include "settings/settingsstore.h"
-#include "settings/updatereminder.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -160,7 +160,7 @@ class FakeGuessLog final : public GuessLog
 {
 public:
     void keep(CardTest test, bool right) override { kept.append({test, right}); }
-    void tellTrouble() override { }
+    void reportTrouble() override { }
 
     QList<std::pair<CardTest, bool>> kept;
 };

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "updatereminder.h"
 
-#include "reminderdate.h"
-#include "settingsstore.h"
+#include "webpages.h"
 
-#include "outreach/webpages.h"
 #include "platform/clock.h"
 #include "platform/messageboxes.h"
 #include "product/titles.h"
+#include "settings/reminderdate.h"
+#include "settings/settingsstore.h"
 
 namespace {
 

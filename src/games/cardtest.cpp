@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "cardtest.h"
+
+#include "rules.h"
+
+#include "widgets/palette.h"
+
+const CardTestFacts &facts(CardTest test)
+{
+    static const std::array<CardTestFacts, AllCardTests.size()> table{{
+            {QStringLiteral("Pick The Right Color Card"), QStringLiteral("color"), 2,
+             Colors::ColorTestButton},
+            {QStringLiteral("Pick The Right Card"), QStringLiteral("card"), CardPlaces,
+             Colors::CardTestButton},
+    }};
+    return table[std::size_t(test)];
+}
