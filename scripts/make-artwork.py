@@ -26,12 +26,12 @@ SIMPLE_DECK = pathlib.Path("/usr/share/openclipart/svg/recreation/games/cards/si
 KENNARD_PACKAGE = "@heruka_urgyen/react-playing-cards@0.5.0"
 NOTO_PACKAGE = "@iconify-json/noto@1.2.9"
 
-# Colour game (IMGCards): suit letter, stored height; ranks in catalogue order.
+# Colour game (ColorTestPack): suit letter, stored height; ranks in catalogue order.
 COLOUR_SUITS = [("C", 119), ("S", 112), ("D", 118), ("H", 120)]
 COLOUR_RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"]
 HEARTS_RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "K", "Q"]
 
-# Eight-card game (IMGTencard): suits and ranks in catalogue order.
+# Eight-card game (RightCardPack): suits and ranks in catalogue order.
 EIGHT_SUITS = ["c", "d", "h", "s"]
 EIGHT_RANKS = ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "k", "q", "j"]
 

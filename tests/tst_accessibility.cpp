@@ -172,7 +172,7 @@ void TestAccessibility::cardPlacesArePressableButtons()
     // A screen reader's press is a guess, as a click is; the verdict's alert names the card
     // drawn, the one at place 0.
     const QString firstCard =
-            cardName(Catalogue::IMGTencard, f.window->rightCardPanel()->dealtCards()[0]);
+            cardName(Catalogue::RightCardPack, f.window->rightCardPanel()->dealtCards()[0]);
     QString verdict;
     QString alertName;
     onNextModal([&](QWidget *result) {
@@ -228,14 +228,14 @@ void TestAccessibility::linkCheckBoxIsALink()
 {
     AppFixture f;
     f.app.mainWindow()->close();
-    auto *check1 = f.app.exitWindow()->findChild<QCheckBox *>(u"Check1"_s);
-    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(check1);
+    auto *homePageCheck = f.app.exitWindow()->findChild<QCheckBox *>(u"Check1"_s);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(homePageCheck);
     QCOMPARE(link->role(), QAccessible::Link);
     QCOMPARE(link->text(QAccessible::Name), u"Click Here To Visit Vaticor Now"_s);
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(f.fake.browser.opened,
              QList<QUrl>{QUrl(TestSite + u"/quorvex/ssd.php?page=home-page"_s)});
-    QVERIFY(!check1->isChecked());
+    QVERIFY(!homePageCheck->isChecked());
 }
 
 void TestAccessibility::testWindowIsNamedByItsTest_data()
@@ -288,7 +288,7 @@ void TestAccessibility::changesInPlaceAreReadOut()
     window->findChild<QPushButton *>(u"cmdRefresh"_s)->click();
     QStringList cards;
     for (int number : window->rightCardPanel()->dealtCards())
-        cards << cardName(Catalogue::IMGTencard, number);
+        cards << cardName(Catalogue::RightCardPack, number);
     QCOMPARE(shownNotice(window)->text(QAccessible::Name),
              u"New cards: %1."_s.arg(cards.join(u", "_s)));
     // The wait panel is read out as it shows, from its two lines.

@@ -210,8 +210,8 @@ void TestApplication::testStartAndBackHideExitWindow()
     QVERIFY(!exitWindow->windowHandle());
     QTRY_VERIFY(!app->testWindow());
     // A new main window starts afresh, with the full-branding label in front.
-    QWidget *frame5 = app->mainWindow()->findChild<QWidget *>("Frame5");
-    QCOMPARE(frame5->childAt(20, 20)->objectName(), u"lblFullBrand"_s);
+    QWidget *bottomBar = app->mainWindow()->findChild<QWidget *>("Frame5");
+    QCOMPARE(bottomBar->childAt(20, 20)->objectName(), u"lblFullBrand"_s);
     QCOMPARE(app->mainWindow()->findChild<QLabel *>("lblCaption")->text(), QString());
     QCOMPARE(f.fake.random.seeds.size(), 2);
 }
@@ -402,10 +402,10 @@ void TestApplication::exitWindowLinks()
     QCOMPARE(exitWindow->findChild<QLabel *>("lblExitPromoCaption")->text(), ProgramWindowTitle);
     QVERIFY(!forumText(1).endsWith(u'.'));
 
-    auto *check1 = exitWindow->findChild<QCheckBox *>("Check1");
-    QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(!check1->isChecked());
+    auto *homePageCheck = exitWindow->findChild<QCheckBox *>("Check1");
+    QTest::mouseClick(homePageCheck, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(homePageCheck, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!homePageCheck->isChecked());
     QTest::mouseClick(exitWindow->findChild<QLabel *>("lblGoToHome"), Qt::LeftButton, {},
                       QPoint(5, 5));
     QCOMPARE(f.fake.browser.openedAddresses(),

@@ -20,20 +20,20 @@ void TestCards::catalogueOrder_data()
     QTest::addColumn<Catalogue>("catalogue");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
-    QTest::newRow("IMGCards 1") << Catalogue::IMGCards << 1 << u"Ace of clubs"_s;
-    QTest::newRow("IMGCards 14") << Catalogue::IMGCards << 14 << u"Ace of spades"_s;
-    QTest::newRow("IMGCards 26") << Catalogue::IMGCards << 26 << u"King of spades"_s;
-    QTest::newRow("IMGCards 27") << Catalogue::IMGCards << 27 << u"Ace of diamonds"_s;
-    QTest::newRow("IMGCards 39") << Catalogue::IMGCards << 39 << u"King of diamonds"_s;
-    QTest::newRow("IMGCards 50") << Catalogue::IMGCards << 50 << u"Jack of hearts"_s;
-    QTest::newRow("IMGCards 51") << Catalogue::IMGCards << 51 << u"King of hearts"_s;
-    QTest::newRow("IMGCards 52") << Catalogue::IMGCards << 52 << u"Queen of hearts"_s;
-    QTest::newRow("IMGTencard 11") << Catalogue::IMGTencard << 11 << u"King of clubs"_s;
-    QTest::newRow("IMGTencard 12") << Catalogue::IMGTencard << 12 << u"Queen of clubs"_s;
-    QTest::newRow("IMGTencard 13") << Catalogue::IMGTencard << 13 << u"Jack of clubs"_s;
-    QTest::newRow("IMGTencard 14") << Catalogue::IMGTencard << 14 << u"Ace of diamonds"_s;
-    QTest::newRow("IMGTencard 27") << Catalogue::IMGTencard << 27 << u"Ace of hearts"_s;
-    QTest::newRow("IMGTencard 52") << Catalogue::IMGTencard << 52 << u"Jack of spades"_s;
+    QTest::newRow("ColorTestPack 1") << Catalogue::ColorTestPack << 1 << u"Ace of clubs"_s;
+    QTest::newRow("ColorTestPack 14") << Catalogue::ColorTestPack << 14 << u"Ace of spades"_s;
+    QTest::newRow("ColorTestPack 26") << Catalogue::ColorTestPack << 26 << u"King of spades"_s;
+    QTest::newRow("ColorTestPack 27") << Catalogue::ColorTestPack << 27 << u"Ace of diamonds"_s;
+    QTest::newRow("ColorTestPack 39") << Catalogue::ColorTestPack << 39 << u"King of diamonds"_s;
+    QTest::newRow("ColorTestPack 50") << Catalogue::ColorTestPack << 50 << u"Jack of hearts"_s;
+    QTest::newRow("ColorTestPack 51") << Catalogue::ColorTestPack << 51 << u"King of hearts"_s;
+    QTest::newRow("ColorTestPack 52") << Catalogue::ColorTestPack << 52 << u"Queen of hearts"_s;
+    QTest::newRow("RightCardPack 11") << Catalogue::RightCardPack << 11 << u"King of clubs"_s;
+    QTest::newRow("RightCardPack 12") << Catalogue::RightCardPack << 12 << u"Queen of clubs"_s;
+    QTest::newRow("RightCardPack 13") << Catalogue::RightCardPack << 13 << u"Jack of clubs"_s;
+    QTest::newRow("RightCardPack 14") << Catalogue::RightCardPack << 14 << u"Ace of diamonds"_s;
+    QTest::newRow("RightCardPack 27") << Catalogue::RightCardPack << 27 << u"Ace of hearts"_s;
+    QTest::newRow("RightCardPack 52") << Catalogue::RightCardPack << 52 << u"Jack of spades"_s;
 }
 
 void TestCards::catalogueOrder()
@@ -63,9 +63,9 @@ void TestCards::pictureSizes()
     // Color game faces are 75 wide; their height follows the suit.
     const int heights[] = {119, 112, 118, 120};
     for (int number = FirstPicture; number <= LastPicture; ++number) {
-        verifyPicture(cardPicture(Catalogue::IMGCards, number),
+        verifyPicture(cardPicture(Catalogue::ColorTestPack, number),
                       QSize(75, heights[(number - 1) / 13]));
-        verifyPicture(cardPicture(Catalogue::IMGTencard, number), QSize(71, 96));
+        verifyPicture(cardPicture(Catalogue::RightCardPack, number), QSize(71, 96));
     }
 }
 

@@ -290,9 +290,9 @@ void TestMainWindow::brandingDraw()
     MainWindow *window = f.open();
     f.fake.random.script = {r};
     coBrandRandomize(f.fake.random, window->brandingLabels());
-    QWidget *frame5 = f.child("Frame5");
-    QCOMPARE(frame5->childAt(20, 20)->objectName(), inFront);
-    QTest::mouseClick(frame5->childAt(20, 20), Qt::LeftButton, {}, QPoint(5, 5));
+    QWidget *bottomBar = f.child("Frame5");
+    QCOMPARE(bottomBar->childAt(20, 20)->objectName(), inFront);
+    QTest::mouseClick(bottomBar->childAt(20, 20), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.fake.browser.openedAddresses().size(), 1);
     QVERIFY(f.fake.browser.openedAddresses().first().endsWith(
             inFront == u"lblCobrand"_s ? u"=co-brand"_s : u"=fully-branded"_s));

@@ -162,7 +162,7 @@ void TestTestWindow::colorGuess()
     QCOMPARE(verdict.verdictLabel, right ? u"Correct"_s : u"Incorrect"_s);
     QVERIFY(verdict.waitPanelHidden);
     QCOMPARE(f.fake.sleeper.pauses, QList<std::chrono::milliseconds>{1500ms});
-    QVERIFY(showsPicture(deck->pixmap(), cardPicture(Catalogue::IMGCards, drawn)));
+    QVERIFY(showsPicture(deck->pixmap(), cardPicture(Catalogue::ColorTestPack, drawn)));
     QCOMPARE(deck->size(), deck->pixmap().deviceIndependentSize().toSize());
     QCOMPARE(deck->pos(), corner);
     QCOMPARE(f.scores.score(CardTest::ColorCard).attempts, 1);
@@ -401,7 +401,7 @@ void TestTestWindow::rightCardGuess()
     QCOMPARE(dealt, (DealtCards{1, 6, 12, 18, 24, 30, 36, 42}));
     for (int k = 0; k < CardPlaces; ++k) {
         const QPixmap shown = f.child<PictureButton>(u"picCard%1"_s.arg(k))->picture();
-        QVERIFY(showsPicture(shown, cardPicture(Catalogue::IMGTencard, dealt[k])));
+        QVERIFY(showsPicture(shown, cardPicture(Catalogue::RightCardPack, dealt[k])));
     }
     f.fake.random.script = {r};
     const QByteArray card = "picCard" + QByteArray::number(clicked);
@@ -410,8 +410,8 @@ void TestTestWindow::rightCardGuess()
     const int chosen = chooseCardPlace(r);
     auto *result = f.child<QLabel>("picTenCardResult");
     QCOMPARE(result->size(), QSize(71, 96));
-    QVERIFY(showsPicture(result->pixmap(), cardPicture(Catalogue::IMGTencard, dealt[chosen])));
-    QCOMPARE(result->accessibleName(), cardName(Catalogue::IMGTencard, dealt[chosen]));
+    QVERIFY(showsPicture(result->pixmap(), cardPicture(Catalogue::RightCardPack, dealt[chosen])));
+    QCOMPARE(result->accessibleName(), cardName(Catalogue::RightCardPack, dealt[chosen]));
     QCOMPARE(f.scores.score(CardTest::RightCard).correct, right ? 1 : 0);
     QCOMPARE(f.scores.score(CardTest::RightCard).attempts, 1);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Over both test buttons, "Pick The Right Color Card" included: the window definition says so.
+// One hint over both test buttons: it names the eight-card test over the colour test's button too.
 const QString ButtonHint = QStringLiteral("Click To Play Pick The Right Card");
 
 } // namespace

@@ -62,19 +62,20 @@ MainWindow::MainWindow(const MainWindowServices &services)
     QWidget *client = clientArea();
     buildMenus(services.pages);
 
-    QWidget *frame2 =
+    QWidget *bannerBar =
             makeBanner(client, {120, 120, 8895, 615}, {120, 120, 8625, 585}, services.pages);
 
-    QWidget *frame5 = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colors::PanelPeach);
-    m_cmdExit = makeGreyButton(frame5, "cmdExit", {7440, 320, 1260, 465}, QStringLiteral("&Exit"));
+    QWidget *bottomBar = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colors::PanelPeach);
+    m_cmdExit =
+            makeGreyButton(bottomBar, "cmdExit", {7440, 320, 1260, 465}, QStringLiteral("&Exit"));
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    m_timer1 = new QTimer(frame5);
-    m_timer1->setInterval(TickInterval);
-    connect(m_timer1, &QTimer::timeout, this, &MainWindow::advanceWelcomeLine);
-    m_branding = std::make_unique<BrandingLabels>(frame5, services.pages);
+    m_welcomeTimer = new QTimer(bottomBar);
+    m_welcomeTimer->setInterval(TickInterval);
+    connect(m_welcomeTimer, &QTimer::timeout, this, &MainWindow::advanceWelcomeLine);
+    m_branding = std::make_unique<BrandingLabels>(bottomBar, services.pages);
 
     QWidget *fraMain = buildPlayArea(client);
-    stackTopFirst({frame2, frame5, fraMain});
+    stackTopFirst({bannerBar, bottomBar, fraMain});
 
     // txtScore joins between cmdScore and cmdExit when the score view is first built.
     setTabOrder(m_cmdPickCards, m_cmdScore);
@@ -89,7 +90,7 @@ MainWindow::MainWindow(const MainWindowServices &services)
     services.reminder.check();
     m_hoverCaption->setText(QString());
     moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.top);
-    m_timer1->start();
+    m_welcomeTimer->start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -118,15 +119,15 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     connect(m_cmdPickCards, &QPushButton::clicked, this,
             [this] { emit testRequested(CardTest::ColorCard); });
 
-    QLabel *label3 = makeLabel(fraMain,
-                               {.name = "Label3",
-                                .rect = {2640, 1680, 0, 0},
-                                .text = QStringLiteral("Click On One option and get started! "),
-                                .font = verdana(9.75, Weight::Bold),
-                                .color = Colors::InviteBlue,
-                                .sizing = Sizing::ToText});
+    QLabel *invitation = makeLabel(fraMain,
+                                   {.name = "Label3",
+                                    .rect = {2640, 1680, 0, 0},
+                                    .text = QStringLiteral("Click On One option and get started! "),
+                                    .font = verdana(9.75, Weight::Bold),
+                                    .color = Colors::InviteBlue,
+                                    .sizing = Sizing::ToText});
 
-    QLabel *label2 = makeLabel(
+    QLabel *introduction = makeLabel(
             fraMain,
             {.name = "Label2",
              .rect = {240, 855, 8295, 855},
@@ -159,14 +160,14 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
                               .color = Colors::InviteBlue,
                               .sizing = Sizing::ToText});
 
-    QLabel *label1 = makeLabel(fraMain,
-                               {.name = "Label1",
-                                .rect = {-120, 120, 9015, 735},
-                                .font = verdana(8.25),
-                                .background = Qt::black});
+    QLabel *welcomeStrip = makeLabel(fraMain,
+                                     {.name = "Label1",
+                                      .rect = {-120, 120, 9015, 735},
+                                      .font = verdana(8.25),
+                                      .background = Qt::black});
 
-    stackTopFirst({m_cmdRightCard, m_cmdScore, m_cmdPickCards, label3, label2, m_lblWelCome,
-                   m_lblCaption, label1});
+    stackTopFirst({m_cmdRightCard, m_cmdScore, m_cmdPickCards, invitation, introduction,
+                   m_lblWelCome, m_lblCaption, welcomeStrip});
     return fraMain;
 }
 
@@ -204,7 +205,7 @@ void MainWindow::buildScoreView()
     m_txtScore->setFont(verdana(9.75, Weight::Bold));
     setBackground(m_txtScore, Colors::VerdictPeach);
     setTextColor(m_txtScore, Colors::MaroonText);
-    // Its place in the drawing order and the focus order of the window definition.
+    // Drawn under the test buttons; Tab reaches it between the Score button and Exit.
     m_fraScore->stackUnder(m_cmdPickCards);
     setTabOrder(m_cmdScore, m_txtScore);
     setTabOrder(m_txtScore, m_cmdExit);
@@ -212,7 +213,7 @@ void MainWindow::buildScoreView()
 
 void MainWindow::toggleScoreView()
 {
-    // The button's caption is the view's only state, as in the window definition.
+    // The button's caption is the view's only state: a click does what the caption says.
     const bool openScoreView = m_cmdScore->text() == ScoreCaption;
     if (openScoreView) {
         if (!m_fraScore)
@@ -243,6 +244,6 @@ void MainWindow::toggleScoreView()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_timer1->stop();
+    m_welcomeTimer->stop();
     ClassicWindow::closeEvent(event);
 }

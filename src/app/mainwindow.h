@@ -65,6 +65,6 @@ private:
     QLabel *m_lblWelCome = nullptr;
     QLabel *m_lblCaption = nullptr;
     HoverCaption *m_hoverCaption = nullptr;
-    QTimer *m_timer1;
+    QTimer *m_welcomeTimer;
     Marquee m_marquee;
 };

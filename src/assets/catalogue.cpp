@@ -25,7 +25,7 @@ constexpr RankOrder TencardRanks{"Ace", "2", "3",  "4",    "5",     "6",   "7",
 QString picturePath(Catalogue catalogue, int number)
 {
     const QString digits = QString::number(number).rightJustified(2, u'0');
-    return catalogue == Catalogue::IMGCards
+    return catalogue == Catalogue::ColorTestPack
             ? QStringLiteral(":/pictures/colour/") + digits + QStringLiteral(".jpg")
             : QStringLiteral(":/pictures/eight/") + digits + QStringLiteral(".gif");
 }
@@ -59,7 +59,7 @@ QString cardName(Catalogue catalogue, int number)
     const int rank = (number - FirstPicture) % CardsPerSuit;
     const char *suitName;
     const char *rankName;
-    if (catalogue == Catalogue::IMGCards) {
+    if (catalogue == Catalogue::ColorTestPack) {
         suitName = CardsSuits.at(suit);
         rankName = (suit == 3 ? CardsHeartsRanks : CardsRanks).at(rank);
     } else {

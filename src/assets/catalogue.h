@@ -8,8 +8,8 @@
 // The two numbered sets of card faces, one for each game, addressed by picture number 1..52.
 // The same number stands for different cards in the two sets.
 enum class Catalogue {
-    IMGCards, // color game: clubs, spades, diamonds, hearts (hearts end J, K, Q)
-    IMGTencard, // eight-card game: clubs, diamonds, hearts, spades (each ends K, Q, J)
+    ColorTestPack, // color game: clubs, spades, diamonds, hearts (hearts end J, K, Q)
+    RightCardPack, // eight-card game: clubs, diamonds, hearts, spades (each ends K, Q, J)
 };
 
 constexpr int FirstPicture = 1;

@@ -30,7 +30,7 @@ QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &re
 ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
     : TestPanel(parent, "fraPicKCards", CardTest::ColorCard, round, random)
 {
-    QLabel *label1 =
+    QLabel *instruction =
             makeLabel(this,
                       {.name = "Label1",
                        .rect = {1440, 600, 5565, 480},
@@ -46,7 +46,7 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                                            Colors::SignalRed, QStringLiteral("Red card"));
     m_picDeckOfCards = makeDrawnCardPicture("picDeckOfCards", {7200, 240, 1500, 2010});
 
-    stackTopFirst({label1, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});
+    stackTopFirst({instruction, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});
     arrangeChoices({m_cmdBlackCard, cmdRedCard}, 2);
     connect(m_cmdBlackCard, &QPushButton::clicked, this, [this] { guess(CardColor::Black); });
     connect(cmdRedCard, &QPushButton::clicked, this, [this] { guess(CardColor::Red); });
@@ -61,8 +61,8 @@ void ColorCardPanel::guess(CardColor color)
 {
     m_round.play(CardTest::ColorCard, [this, color] {
         const int drawnCard = drawColorCard(m_random.next());
-        showCard(m_picDeckOfCards, Catalogue::IMGCards, drawnCard);
-        return RoundSequence::Draw{cardName(Catalogue::IMGCards, drawnCard),
+        showCard(m_picDeckOfCards, Catalogue::ColorTestPack, drawnCard);
+        return RoundSequence::Draw{cardName(Catalogue::ColorTestPack, drawnCard),
                                    isRightColor(color, drawnCard)};
     });
 }

@@ -2,7 +2,6 @@
 #include "resultwindow.h"
 
 #include "assets/catalogue.h"
-#include "platform/windowplacement.h"
 #include "widgets/accessibleinterface.h"
 #include "widgets/buttons.h"
 #include "widgets/fonts.h"
@@ -27,7 +26,8 @@ public:
 
 } // namespace
 
-ResultWindow::ResultWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+ResultWindow::ResultWindow(QWidget *parent)
+    : CentredDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     installAccessibleInterface<ResultWindow, AccessibleVerdict>();
     setObjectName("frmResult");
@@ -78,8 +78,7 @@ void ResultWindow::showResultModal()
 
 void ResultWindow::showEvent(QShowEvent *event)
 {
-    centreBeforeMapping(this);
-    QDialog::showEvent(event);
+    CentredDialog::showEvent(event);
     QAccessibleEvent opened(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&opened);
 }

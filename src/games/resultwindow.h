@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDialog>
+#include "widgets/centreddialog.h"
 
 class QLabel;
 
 // frmResult: the borderless verdict pop-up; "TRY AGAIN" closes it. A fresh window per guess.
-class ResultWindow : public QDialog
+class ResultWindow : public CentredDialog
 {
     Q_OBJECT
 public:

@@ -34,23 +34,24 @@ QString placeSuffix(int place)
 RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
     : TestPanel(parent, "fraTenRightCard", CardTest::RightCard, round, random)
 {
-    QLabel *label2 = makeLabel(this,
-                               {.name = "Label2",
-                                .rect = {1920, 600, 4755, 720},
-                                .text = QStringLiteral("The Chosen Card is one of the Eight Cards "
-                                                       "displayed below. Concentrate And Pick The "
-                                                       "Chosen Card."),
-                                .font = verdana(9.75, Weight::Bold),
-                                .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                .wordWrap = true});
-    QLabel *label3 =
+    QLabel *instruction =
+            makeLabel(this,
+                      {.name = "Label2",
+                       .rect = {1920, 600, 4755, 720},
+                       .text = QStringLiteral("The Chosen Card is one of the Eight Cards "
+                                              "displayed below. Concentrate And Pick The "
+                                              "Chosen Card."),
+                       .font = verdana(9.75, Weight::Bold),
+                       .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                       .wordWrap = true});
+    QLabel *refreshHint =
             makeLabel(this,
                       {.name = "Label3",
                        .rect = {1920, 1680, 4755, 210},
                        .text = QStringLiteral("Click on Refresh to Change the Displayed Cards."),
                        .font = verdana(9, Weight::Bold),
                        .color = Colors::HintBlue});
-    keepOnOneLine(label3);
+    keepOnOneLine(refreshHint);
 
     for (int k = 0; k < CardPlaces; ++k) {
         const QByteArray name = "picCard" + QByteArray::number(k);
@@ -74,11 +75,11 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
         deal();
         QStringList cards;
         for (int number : m_dealtCards)
-            cards << cardName(Catalogue::IMGTencard, number);
+            cards << cardName(Catalogue::RightCardPack, number);
         m_refreshNotice->announce(QStringLiteral("New cards: %1.").arg(cards.join(u", ")));
     });
 
-    stackTopFirst({label2, label3});
+    stackTopFirst({instruction, refreshHint});
     arrangeChoices({m_picCard.begin(), m_picCard.end()}, CardsPerRow);
 }
 
@@ -86,7 +87,7 @@ void RightCardPanel::deal()
 {
     m_dealtCards = dealCards(m_random);
     for (int k = 0; k < CardPlaces; ++k)
-        showCard(m_picCard[k], Catalogue::IMGTencard, m_dealtCards[k], placeSuffix(k));
+        showCard(m_picCard[k], Catalogue::RightCardPack, m_dealtCards[k], placeSuffix(k));
 }
 
 void RightCardPanel::focusFirstChoice()
@@ -100,8 +101,8 @@ void RightCardPanel::guess(int place)
         const int chosenPlace = chooseCardPlace(m_random.next());
         const int drawnCard = m_dealtCards[chosenPlace];
         // A screen reader hears the result picture's new name as the draw.
-        showCard(m_picTenCardResult, Catalogue::IMGTencard, drawnCard);
-        return RoundSequence::Draw{cardName(Catalogue::IMGTencard, drawnCard),
+        showCard(m_picTenCardResult, Catalogue::RightCardPack, drawnCard);
+        return RoundSequence::Draw{cardName(Catalogue::RightCardPack, drawnCard),
                                    m_dealtCards[place] == drawnCard};
     });
 }

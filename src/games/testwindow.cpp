@@ -60,7 +60,7 @@ TestWindow::TestWindow(const TestWindowServices &services)
     QWidget *client = clientArea();
     buildMenus(services.pages);
 
-    QWidget *frame2 =
+    QWidget *bannerBar =
             makeBanner(client, {120, 120, 9015, 735}, {0, 180, 9000, 585}, services.pages);
 
     QWidget *picMessage = makeWaitPanel(client);
@@ -71,20 +71,21 @@ TestWindow::TestWindow(const TestWindowServices &services)
     m_round = std::make_unique<RoundSequence>(this, picMessage, verdictLabel, services.sleeper,
                                               services.scores, services.log);
 
-    m_fraTenRightCard = new RightCardPanel(client, *m_round, services.random);
-    m_fraPicKCards = new ColorCardPanel(client, *m_round, services.random);
+    m_rightCardPanel = new RightCardPanel(client, *m_round, services.random);
+    m_colorCardPanel = new ColorCardPanel(client, *m_round, services.random);
 
     // Built after the panels, so that the keyboard goes through the game before Back and Exit.
-    QWidget *frame5 = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colors::PanelPeach);
+    QWidget *bottomBar = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colors::PanelPeach);
     QPushButton *cmdBack =
-            makeGreyButton(frame5, "cmdBack", {6360, 300, 1260, 465}, QStringLiteral("&Back"));
-    m_cmdExit = makeGreyButton(frame5, "cmdExit", {7680, 300, 1260, 465}, QStringLiteral("&Exit"));
+            makeGreyButton(bottomBar, "cmdBack", {6360, 300, 1260, 465}, QStringLiteral("&Back"));
+    m_cmdExit =
+            makeGreyButton(bottomBar, "cmdExit", {7680, 300, 1260, 465}, QStringLiteral("&Exit"));
     // Nothing in this window brings the co-branding label forward.
-    BrandingLabels branding(frame5, services.pages);
+    BrandingLabels branding(bottomBar, services.pages);
     connect(cmdBack, &QPushButton::clicked, this, &TestWindow::requestBack);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
-    stackTopFirst({frame2, frame5, picMessage, m_fraTenRightCard, m_fraPicKCards});
+    stackTopFirst({bannerBar, bottomBar, picMessage, m_rightCardPanel, m_colorCardPanel});
 }
 
 void TestWindow::buildMenus(WebPages &pages)
@@ -107,15 +108,15 @@ void TestWindow::prepareTest(CardTest test)
     // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader
     // reaches the controls it covers. The keyboard starts on the game's first choice, ready
     // for Space.
-    m_fraPicKCards->setVisible(colorTest);
-    m_fraTenRightCard->setVisible(!colorTest);
+    m_colorCardPanel->setVisible(colorTest);
+    m_rightCardPanel->setVisible(!colorTest);
     if (colorTest) {
-        m_fraPicKCards->raise();
-        m_fraPicKCards->focusFirstChoice();
+        m_colorCardPanel->raise();
+        m_colorCardPanel->focusFirstChoice();
     } else {
-        m_fraTenRightCard->deal();
-        m_fraTenRightCard->raise();
-        m_fraTenRightCard->focusFirstChoice();
+        m_rightCardPanel->deal();
+        m_rightCardPanel->raise();
+        m_rightCardPanel->focusFirstChoice();
     }
 }
 

@@ -35,7 +35,7 @@ public:
     // Puts the test's panel in front; the eight-card test first deals its cards.
     void prepareTest(CardTest test);
 
-    RightCardPanel *rightCardPanel() const { return m_fraTenRightCard; }
+    RightCardPanel *rightCardPanel() const { return m_rightCardPanel; }
 
 signals:
     void backRequested();
@@ -51,6 +51,6 @@ private:
 
     QPushButton *m_cmdExit;
     std::unique_ptr<RoundSequence> m_round;
-    ColorCardPanel *m_fraPicKCards;
-    RightCardPanel *m_fraTenRightCard;
+    ColorCardPanel *m_colorCardPanel;
+    RightCardPanel *m_rightCardPanel;
 };

@@ -5,7 +5,6 @@
 #include "webpages.h"
 
 #include "assets/catalogue.h"
-#include "platform/windowplacement.h"
 #include "product/titles.h"
 #include "widgets/buttons.h"
 #include "widgets/fonts.h"
@@ -27,14 +26,14 @@ const QString Description = QStringLiteral(
         "licence, \u00a9 2026 the Quorvex developers.");
 
 // A one-pixel rule from (-60, 3510) to (6090, 3510).
-constexpr TwipsRect Line2{-60, 3510, 6150, TwipsPerPixel};
+constexpr TwipsRect RuleRect{-60, 3510, 6150, TwipsPerPixel};
 
 } // namespace
 
 AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : CentredDialog(parent,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("frmAbout");
     setWindowTitle(WindowTitle);
@@ -64,12 +63,12 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
 
     // As wide as the description above it: a wider box reaches past the window's right edge
     // and cuts the wrapped words there.
-    QLabel *label3 = makeLabel(this,
-                               {.name = "Label3",
-                                .rect = {120, 2520, 5865, 615},
-                                .text = FullBrandOffer,
-                                .font = verdana(8.25, Weight::Bold),
-                                .wordWrap = true});
+    QLabel *fullBrandOffer = makeLabel(this,
+                                       {.name = "Label3",
+                                        .rect = {120, 2520, 5865, 615},
+                                        .text = FullBrandOffer,
+                                        .font = verdana(8.25, Weight::Bold),
+                                        .wordWrap = true});
 
     auto *lblCoBrand = makeLinkLabel(this,
                                      {.name = "lblCoBrand",
@@ -82,28 +81,23 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
     connect(lblCoBrand, &ClickableLabel::clicked, this,
             [&pages] { pages.open(PageKey::FullyBranded); });
 
-    QWidget *line2 = makePanel(this, "Line2", Line2, Qt::black);
+    QWidget *rule = makePanel(this, "Line2", RuleRect, Qt::black);
 
-    QLabel *label2 = makeLabel(this,
-                               {.name = "Label2",
-                                .rect = {960, 240, 0, 0},
-                                .text = WindowTitle,
-                                .font = verdana(9.75, Weight::Bold),
-                                .sizing = Sizing::ToText});
+    QLabel *programName = makeLabel(this,
+                                    {.name = "Label2",
+                                     .rect = {960, 240, 0, 0},
+                                     .text = WindowTitle,
+                                     .font = verdana(9.75, Weight::Bold),
+                                     .sizing = Sizing::ToText});
 
-    QLabel *label1 = makeLabel(this,
-                               {.name = "Label1",
-                                .rect = {120, 720, 5865, 1455},
-                                .text = Description,
-                                .font = verdana(8.25),
-                                .wordWrap = true});
+    QLabel *description = makeLabel(this,
+                                    {.name = "Label1",
+                                     .rect = {120, 720, 5865, 1455},
+                                     .text = Description,
+                                     .font = verdana(8.25),
+                                     .wordWrap = true});
 
-    stackTopFirst({picIcon, cmdOK, lblHomePage, label3, lblCoBrand, line2, label2, label1});
+    stackTopFirst({picIcon, cmdOK, lblHomePage, fullBrandOffer, lblCoBrand, rule, programName,
+                   description});
     cmdOK->setFocus();
-}
-
-void AboutWindow::showEvent(QShowEvent *event)
-{
-    centreBeforeMapping(this);
-    QDialog::showEvent(event);
 }

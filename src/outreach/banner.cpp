@@ -11,9 +11,9 @@
 QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &label,
                     WebPages &pages)
 {
-    QWidget *frame2 = makePanel(window, "Frame2", frame, Colors::PanelPeach);
-    ClickableLabel *label61 =
-            makeLinkLabel(frame2,
+    QWidget *bar = makePanel(window, "Frame2", frame, Colors::PanelPeach);
+    ClickableLabel *link =
+            makeLinkLabel(bar,
                           {.name = "Label61",
                            .rect = label,
                            .text = QStringLiteral(
@@ -22,7 +22,7 @@ QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &la
                            .font = verdana(9, Weight::Bold, Underline::Yes),
                            .alignment = Qt::AlignHCenter | Qt::AlignTop,
                            .wordWrap = true});
-    QObject::connect(label61, &ClickableLabel::clicked, frame2,
+    QObject::connect(link, &ClickableLabel::clicked, bar,
                      [&pages] { pages.open(PageKey::HomePage); });
-    return frame2;
+    return bar;
 }

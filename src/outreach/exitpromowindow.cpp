@@ -51,33 +51,33 @@ const std::array<QString, ForumTextCount> ForumTexts{
 
 QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
 {
-    auto *frame6 = new CaptionedPanel({.name = "Frame6",
-                                       .rect = {7320, 120, 3735, 4575},
-                                       .caption = QStringLiteral("Download Sibylware"),
-                                       .font = verdana(9.75, Weight::Bold),
-                                       .background = Colors::PromoNavy,
-                                       .captionColor = Qt::white},
-                                      window);
+    auto *familyPanel = new CaptionedPanel({.name = "Frame6",
+                                            .rect = {7320, 120, 3735, 4575},
+                                            .caption = QStringLiteral("Download Sibylware"),
+                                            .font = verdana(9.75, Weight::Bold),
+                                            .background = Colors::PromoNavy,
+                                            .captionColor = Qt::white},
+                                           window);
 
     ClickableLabel *lblGoToHome =
-            makeLinkLabel(frame6,
+            makeLinkLabel(familyPanel,
                           {.name = "lblGoToHome",
                            .rect = {75, 4250, 0, 0},
                            .text = QStringLiteral("Click Here To Visit Sibylware"),
                            .font = verdana(9, Weight::Bold, Underline::Yes),
                            .color = Colors::HomeLinkYellow,
                            .sizing = Sizing::ToText});
-    QObject::connect(lblGoToHome, &ClickableLabel::clicked, frame6,
+    QObject::connect(lblGoToHome, &ClickableLabel::clicked, familyPanel,
                      [&pages] { pages.open(PageKey::Sibylware); });
-    QLabel *label3 = makeLabel(frame6,
-                               {.name = "Label3",
-                                .rect = {120, 360, 3495, 3855},
-                                .text = FamilyText,
-                                .font = verdana(9),
-                                .color = Qt::white,
-                                .wordWrap = true});
-    stackTopFirst({lblGoToHome, label3});
-    return frame6;
+    QLabel *familyText = makeLabel(familyPanel,
+                                   {.name = "Label3",
+                                    .rect = {120, 360, 3495, 3855},
+                                    .text = FamilyText,
+                                    .font = verdana(9),
+                                    .color = Qt::white,
+                                    .wordWrap = true});
+    stackTopFirst({lblGoToHome, familyText});
+    return familyPanel;
 }
 
 } // namespace
@@ -102,7 +102,7 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     QWidget *client = clientArea();
 
-    QWidget *frame6 = makeFamilyPanel(client, services.pages);
+    QWidget *familyPanel = makeFamilyPanel(client, services.pages);
     auto *referral = new ReferralPanel(client, services.pages, services.messageBoxes);
 
     QPushButton *cmdClose = makeButton(client,
@@ -112,21 +112,22 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
                                         .font = verdana(8.25)});
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *check1 = new LinkCheckBox(QStringLiteral("Click Here To Visit Vaticor Now"), client);
-    check1->setObjectName("Check1");
-    placeTwips(check1, {30, 2040, 7185, 555});
-    check1->setFont(verdana(14.25));
-    setTextColor(check1, Colors::CheckBoxBlue);
-    setHandPointer(check1);
-    connect(check1, &LinkCheckBox::activated, this,
+    auto *homePageCheck =
+            new LinkCheckBox(QStringLiteral("Click Here To Visit Vaticor Now"), client);
+    homePageCheck->setObjectName("Check1");
+    placeTwips(homePageCheck, {30, 2040, 7185, 555});
+    homePageCheck->setFont(verdana(14.25));
+    setTextColor(homePageCheck, Colors::CheckBoxBlue);
+    setHandPointer(homePageCheck);
+    connect(homePageCheck, &LinkCheckBox::activated, this,
             [&pages = services.pages] { pages.open(PageKey::HomePage); });
 
     QLabel *picExitPromoIcon = makePicture(client, "picExitPromoIcon", {360, 120, 540, 540});
-    QLabel *label2 = makeLabel(client,
-                               {.name = "Label2",
-                                .rect = {120, 840, 6975, 1095},
-                                .font = verdana(9.75, Weight::Bold),
-                                .wordWrap = true});
+    QLabel *forumNotice = makeLabel(client,
+                                    {.name = "Label2",
+                                     .rect = {120, 840, 6975, 1095},
+                                     .font = verdana(9.75, Weight::Bold),
+                                     .wordWrap = true});
     QLabel *lblExitPromoCaption =
             makeLabel(client,
                       {.name = "lblExitPromoCaption",
@@ -135,12 +136,13 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
                        .font = fontFamilies({"MS Sans Serif", "DejaVu Sans"}, 18, Weight::Regular),
                        .sizing = Sizing::ToText});
 
-    stackTopFirst(
-            {frame6, referral, cmdClose, check1, picExitPromoIcon, label2, lblExitPromoCaption});
+    stackTopFirst({familyPanel, referral, cmdClose, homePageCheck, picExitPromoIcon, forumNotice,
+                   lblExitPromoCaption});
     // The icon is a tab stop of its own: it takes the focus and does nothing.
     picExitPromoIcon->setFocusPolicy(Qt::TabFocus);
     QWidget *previous = cmdClose;
-    for (QWidget *next : QList<QWidget *>{check1, picExitPromoIcon} + referral->focusOrder()) {
+    for (QWidget *next :
+         QList<QWidget *>{homePageCheck, picExitPromoIcon} + referral->focusOrder()) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -150,5 +152,5 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     showPicture(picExitPromoIcon, services.icon.pixmap(32, 32));
     picExitPromoIcon->setAccessibleName(ApplicationTitle);
     services.random.reseed(services.clock.timeOfDaySeed());
-    label2->setText(forumText(drawForumText(services.random.next())));
+    forumNotice->setText(forumText(drawForumText(services.random.next())));
 }

@@ -9,7 +9,6 @@
 #include "games/chance.h"
 #include "platform/filechooser.h"
 #include "platform/messageboxes.h"
-#include "platform/windowplacement.h"
 #include "product/titles.h"
 #include "widgets/buttons.h"
 #include "widgets/fonts.h"
@@ -32,9 +31,9 @@ constexpr std::array<const char *, AllCardTests.size()> SentenceNames{"lblColorR
 
 RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, FileChooser &files,
                            QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : CentredDialog(parent,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_record(record)
     , m_messageBoxes(messageBoxes)
     , m_files(files)
@@ -83,12 +82,6 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     cmdClose->setFocus();
 
     showFigures();
-}
-
-void RecordWindow::showEvent(QShowEvent *event)
-{
-    centreBeforeMapping(this);
-    QDialog::showEvent(event);
 }
 
 void RecordWindow::showFigures()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDialog>
+#include "widgets/centreddialog.h"
 
 class FileChooser;
 class GuessRecord;
@@ -13,15 +13,12 @@ class QPushButton;
 // The player's record over every run: for each test the guesses, the right answers, what chance
 // alone gives and a verdict against luck that holds however often the player looks, and a
 // chart of it all between the luck lines; the record can be saved as CSV or cleared.
-class RecordWindow : public QDialog
+class RecordWindow : public CentredDialog
 {
     Q_OBJECT
 public:
     RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, FileChooser &files,
                  QWidget *parent);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void showFigures();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "captionedpanel.h"
 
+#include "edges.h"
 #include "palette.h"
 
 #include <QPainter>
@@ -10,15 +11,6 @@ namespace {
 // Where the caption starts, and the strip of background on each side of it.
 constexpr int CaptionIndent = 7;
 constexpr int CaptionMargin = 1;
-
-// Lines are filled whole logical pixels, sharp at any scale.
-void outline(QPainter &painter, const QRect &r, const QColor &color)
-{
-    painter.fillRect(r.left(), r.top(), r.width(), 1, color);
-    painter.fillRect(r.left(), r.bottom(), r.width(), 1, color);
-    painter.fillRect(r.left(), r.top(), 1, r.height(), color);
-    painter.fillRect(r.right(), r.top(), 1, r.height(), color);
-}
 
 } // namespace
 
@@ -38,8 +30,8 @@ void CaptionedPanel::paintEvent(QPaintEvent *)
     const QFontMetrics metrics(font());
     // Etched: a grey line with a white one below and to the right of it.
     const QRect frame = rect().adjusted(0, metrics.height() / 2 - 1, 0, 0);
-    outline(painter, frame.adjusted(1, 1, 0, 0), Qt::white);
-    outline(painter, frame.adjusted(0, 0, -1, -1), Colors::ButtonGrey);
+    drawFrame(painter, Qt::white, frame.adjusted(1, 1, 0, 0));
+    drawFrame(painter, Colors::ButtonGrey, frame.adjusted(0, 0, -1, -1));
 
     const QString caption = title();
     if (caption.isEmpty())

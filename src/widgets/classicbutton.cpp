@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "classicbutton.h"
 
+#include "edges.h"
 #include "focusmark.h"
 #include "palette.h"
 
@@ -8,18 +9,6 @@
 #include <QStyleOptionButton>
 
 namespace {
-
-// Edges are filled whole logical pixels: lines drawn with a pen would straddle
-// pixel boundaries at a fractional position and blur on screens of higher density.
-void fillRow(QPainter &painter, const QColor &color, int left, int right, int y)
-{
-    painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), color);
-}
-
-void fillColumn(QPainter &painter, const QColor &color, int x, int top, int bottom)
-{
-    painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), color);
-}
 
 // The classic desktop's three-dimensional edges: white highlight top and left, black dark
 // shadow and grey shadow bottom and right.
@@ -31,14 +20,6 @@ void drawRaisedEdges(QPainter &painter, const QRect &r)
     fillColumn(painter, Qt::black, r.right(), r.top(), r.bottom());
     fillRow(painter, Colors::ButtonGrey, r.left() + 1, r.right() - 1, r.bottom() - 1);
     fillColumn(painter, Colors::ButtonGrey, r.right() - 1, r.top() + 1, r.bottom() - 1);
-}
-
-void drawFrame(QPainter &painter, const QColor &color, const QRect &r)
-{
-    fillRow(painter, color, r.left(), r.right(), r.top());
-    fillRow(painter, color, r.left(), r.right(), r.bottom());
-    fillColumn(painter, color, r.left(), r.top(), r.bottom());
-    fillColumn(painter, color, r.right(), r.top(), r.bottom());
 }
 
 void drawSunkenEdges(QPainter &painter, const QRect &r)

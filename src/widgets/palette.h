@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// Every color of the window definitions, each once, named by its role. Black (#000000) and
+// Every color of the program's windows, each once, named by its role. Black (#000000) and
 // white (#FFFFFF) are Qt::black and Qt::white.
 namespace Colors {
 // The panels and bottom bars of the main, test and About windows.
