@@ -73,6 +73,7 @@ private slots:
 
     void startUpShowsMainWindow();
     void secondCopyShowsOnlyTheNotice();
+    void reminderAskedOnceBeforeMainWindow_data();
     void reminderAskedOnceBeforeMainWindow();
     void closeRoadsShowExitWindow_data();
     void closeRoadsShowExitWindow();
@@ -132,16 +133,27 @@ void TestApplication::secondCopyShowsOnlyTheNotice()
     QVERIFY(f.fake.random.seeds.isEmpty());
 }
 
+void TestApplication::reminderAskedOnceBeforeMainWindow_data()
+{
+    QTest::addColumn<bool>("dateWritable");
+    QTest::newRow("today's date stored") << true;
+    QTest::newRow("settings that take no writes") << false;
+}
+
+// Back creates the main window again, and its load steps check again.
 void TestApplication::reminderAskedOnceBeforeMainWindow()
 {
+    QFETCH(bool, dateWritable);
     AppFixture f;
     f.storeReminderDate(f.fake.clock.date.addDays(-15));
+    f.fake.settings.failWrites = !dateWritable;
     f.start();
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     QCOMPARE(f.fake.messageBoxes.shown.first().buttons, MessageButtons::YesNo);
-    // Back creates the main window again; its check finds today's date.
-    f.app->openTestWindow(CardTest::ColorCard);
-    f.app->back();
+    for (int round = 0; round < 2; ++round) {
+        f.app->openTestWindow(CardTest::ColorCard);
+        f.app->back();
+    }
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
 }
 
@@ -167,6 +179,7 @@ void TestApplication::closeRoadsShowExitWindow()
         app->openTestWindow(CardTest::ColorCard);
     QWidget *window =
             fromTestWindow ? static_cast<QWidget *>(app->testWindow()) : app->mainWindow();
+    QTRY_VERIFY(window->isVisible());
     if (road == u"cmdExit")
         window->findChild<QPushButton *>("cmdExit")->click();
     else if (road == u"mnuExit")

@@ -91,6 +91,7 @@ private slots:
     void unwritableFolderLeavesTheGame();
     void newerSchemaIsOnlyRead();
     void chartPlotsEachOnItsOwnScale();
+    void chartDrawsRightAnswersUp();
     void recordWindowShowsTheFigures();
     void clearingDefaultsToNo();
     void savedNameGetsTheCsvExtension();
@@ -159,7 +160,10 @@ void TestRecord::savesAndClears()
 {
     RecordFixture f;
     auto record = f.open();
+    // Each guess at its own time, after the run's start.
+    f.clock.time = QTime(12, 0, 5, 250);
     record->keep(CardTest::ColorCard, true);
+    f.clock.time = QTime(12, 1, 0);
     record->keep(CardTest::RightCard, false);
     const QString csv = f.folder.filePath(u"mine.csv"_s);
     QCOMPARE(record->saveCsv(csv), QString());
@@ -167,8 +171,8 @@ void TestRecord::savesAndClears()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
              "time,test,right,run started\n"
-             "2026-12-13T12:00:00.000Z,Pick The Right Color Card,yes,2026-12-13T12:00:00.000Z\n"
-             "2026-12-13T12:00:00.000Z,Pick The Right Card,no,2026-12-13T12:00:00.000Z\n");
+             "2026-12-13T12:00:05.250Z,Pick The Right Color Card,yes,2026-12-13T12:00:00.000Z\n"
+             "2026-12-13T12:01:00.000Z,Pick The Right Card,no,2026-12-13T12:00:00.000Z\n");
     // Why not, in the system's words (which follow its language).
     QVERIFY(!record->saveCsv(f.folder.filePath(u"no/such/folder/mine.csv"_s)).isEmpty());
     QVERIFY(record->clear());
@@ -317,6 +321,40 @@ void TestRecord::chartPlotsEachOnItsOwnScale()
     QCOMPARE(figureUp(-1000), u"\u22121,000"_s);
     QCOMPARE(figureUp(1000), u"+1,000"_s);
     QCOMPARE(figureUp(0), u"0"_s);
+}
+
+// Where the course's colour lies, on average, in the right half of the chart: the luck lines
+// lie evenly about chance, so only the player's own line moves it.
+double courseHeight(int right)
+{
+    const QColor color(0, 160, 0);
+    LuckChart chart(1, nullptr);
+    chart.resize(400, 300);
+    QList<Tally> path;
+    for (qint64 tries = 10; tries <= 100; tries += 10)
+        path.append({tries, tries * right / 100});
+    chart.setCourses({{u"Pick The Right Color Card"_s, 0.5, path, color}});
+    const QImage image = chart.grab().toImage();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color) {
+                sum += double(y) / image.height();
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / count : -1;
+}
+
+void TestRecord::chartDrawsRightAnswersUp()
+{
+    const double allRight = courseHeight(100);
+    const double allWrong = courseHeight(0);
+    QVERIFY2(allRight >= 0 && allWrong >= 0, "the course is drawn in its colour");
+    // Screen heights grow downwards.
+    QVERIFY2(allRight < allWrong - 0.1, qPrintable(u"%1 %2"_s.arg(allRight).arg(allWrong)));
 }
 
 void TestRecord::recordWindowShowsTheFigures()

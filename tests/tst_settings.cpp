@@ -37,7 +37,7 @@ private slots:
     void reminder();
     void firstRunStoresTodaySilently();
     void yesOpensDownloadPageAfterWriting();
-    void failedWriteOpensNothing();
+    void failedWriteOpensNothingAndAsksOnce();
     void unreadableStoreOrDateStaysSilent();
     void reminderJudgesEveryStoredDayOfAYear_data();
     void reminderJudgesEveryStoredDayOfAYear();
@@ -163,18 +163,28 @@ void TestSettings::iniFileKeepsScrambledTexts()
 void TestSettings::reminderDateReadsBack_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("en_US two-digit year") << QLocale(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("de_DE two-digit year") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::newRow("ar_EG Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
-    QTest::newRow("fa_IR Persian digits") << QLocale(QLocale::Persian, QLocale::Iran);
-    QTest::newRow("bg_BG quoted letters") << QLocale(QLocale::Bulgarian, QLocale::Bulgaria);
-    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
-    QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary);
+    // What this and earlier versions store for 2026-12-13, and must go on reading.
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("en_US two-digit year")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << u"12/13/2026"_s;
+    QTest::newRow("de_DE two-digit year")
+            << QLocale(QLocale::German, QLocale::Germany) << u"13.12.2026"_s;
+    QTest::newRow("ar_EG Arabic digits")
+            << QLocale(QLocale::Arabic, QLocale::Egypt) << u"13/12/2026"_s;
+    QTest::newRow("fa_IR Persian digits")
+            << QLocale(QLocale::Persian, QLocale::Iran) << u"2026/12/13"_s;
+    QTest::newRow("bg_BG quoted letters")
+            << QLocale(QLocale::Bulgarian, QLocale::Bulgaria) << u"13.12.2026 ."_s;
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << u"2026/12/13"_s;
+    QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary) << u"2026. 12. 13."_s;
 }
 
 void TestSettings::reminderDateReadsBack()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    QCOMPARE(formatReminderDate(QDate(2026, 12, 13), locale), stored);
+    QCOMPARE(parseReminderDate(stored, locale), QDate(2026, 12, 13));
     for (const QDate date : {QDate(2026, 12, 13), QDate(2031, 1, 5), QDate(1999, 7, 31)}) {
         const QString text = formatReminderDate(date, locale);
         for (const QChar c : text)
@@ -259,7 +269,7 @@ void TestSettings::yesOpensDownloadPageAfterWriting()
     QCOMPARE(f.storedDate(), f.fake.clock.date);
 }
 
-void TestSettings::failedWriteOpensNothing()
+void TestSettings::failedWriteOpensNothingAndAsksOnce()
 {
     ReminderFixture f;
     f.storeDate(f.fake.clock.date.addDays(-30));
@@ -268,6 +278,10 @@ void TestSettings::failedWriteOpensNothing()
     f.reminder.check();
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     QVERIFY(f.fake.browser.opened.isEmpty());
+    // The date stays old, yet the question comes once a run, not at every window's start.
+    f.reminder.check();
+    f.reminder.check();
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
 }
 
 void TestSettings::unreadableStoreOrDateStaysSilent()

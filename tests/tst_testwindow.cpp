@@ -202,13 +202,16 @@ void TestTestWindow::waitPanelIsUpBeforeThePause()
 
 void TestTestWindow::countsStayAtTheTop()
 {
-    TestFixture f(ScoreBoard({32767, 32767}, {}));
+    // One below the top: the first guess still counts, the second finds the top.
+    TestFixture f(ScoreBoard({32766, 32766}, {}));
     f.open(CardTest::ColorCard);
-    f.fake.random.script = {0.0};
-    const Verdict verdict = f.guess([&] { f.child<QPushButton>("cmdBlackCard")->click(); });
-    QCOMPARE(verdict.message, RightMessage);
-    QCOMPARE(f.scores.score(CardTest::ColorCard).attempts, 32767);
-    QCOMPARE(f.scores.score(CardTest::ColorCard).correct, 32767);
+    for (int guess = 0; guess < 2; ++guess) {
+        f.fake.random.script = {0.0};
+        const Verdict verdict = f.guess([&] { f.child<QPushButton>("cmdBlackCard")->click(); });
+        QCOMPARE(verdict.message, RightMessage);
+        QCOMPARE(f.scores.score(CardTest::ColorCard).attempts, 32767);
+        QCOMPARE(f.scores.score(CardTest::ColorCard).correct, 32767);
+    }
 }
 
 void TestTestWindow::secondClickDuringGuessIsIgnored()

@@ -9,6 +9,8 @@
 #include "settings/reminderdate.h"
 #include "settings/settingsstore.h"
 
+#include <utility>
+
 namespace {
 
 constexpr qint64 QuietDays = 14;
@@ -37,7 +39,10 @@ void UpdateReminder::check()
     if (!lastDate.isValid())
         return;
     const qint64 days = today.daysTo(lastDate);
+    // A date that cannot be written stays old: the question would come at every check.
     if (days >= -QuietDays && days <= QuietDays)
+        return;
+    if (std::exchange(m_askedThisRun, true))
         return;
 
     const MessageAnswer answer = m_messageBoxes.show({.text = Question,

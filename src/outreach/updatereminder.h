@@ -17,7 +17,8 @@ class UpdateReminder
 public:
     UpdateReminder(SettingsStore &store, Clock &clock, MessageBoxes &messageBoxes, WebPages &pages);
 
-    // Silent unless the stored date lies 15 or more days from today, either way.
+    // Silent unless the stored date lies 15 or more days from today, either way; asks at most
+    // once a run.
     void check();
 
 private:
@@ -25,4 +26,5 @@ private:
     Clock &m_clock;
     MessageBoxes &m_messageBoxes;
     WebPages &m_pages;
+    bool m_askedThisRun = false;
 };
