@@ -446,9 +446,11 @@ void TestApplication::referralForm()
     box("txtEmail")->setFocus();
     QCOMPARE(box("txtName")->text(), u"Your Name"_s);
     QTRY_COMPARE(box("txtEmail")->text(), QString());
-    QTest::keyClicks(box("txtEmail"), u"jo@mail.example"_s);
+    // Pasted with spaces around them, which typing refuses.
+    box("txtEmail")->insert(u" jo@mail.example  "_s);
     box("txtFriendEmail")->setFocus();
-    QTest::keyClicks(box("txtFriendEmail"), u"ann@mail.example"_s);
+    QTRY_COMPARE(box("txtFriendEmail")->text(), QString());
+    box("txtFriendEmail")->insert(u"  ann@mail.example "_s);
 
     // An emptied name box gets its placeholder back before the checks run.
     submit->setFocus();
@@ -469,7 +471,9 @@ void TestApplication::referralForm()
     QCOMPARE(f.fake.browser.opened.size(), 1);
     const QUrlQuery query(f.fake.browser.opened.first());
     QCOMPARE(query.queryItemValue(u"taf1"_s, QUrl::FullyDecoded), u"Jo & Ann #1 + Zo\u00eb"_s);
+    QCOMPARE(query.queryItemValue(u"taf2"_s, QUrl::FullyDecoded), u"jo@mail.example"_s);
     QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), u"Your Message\r\n"_s);
+    QCOMPARE(query.queryItemValue(u"taf5"_s, QUrl::FullyDecoded), u"ann@mail.example"_s);
     // Nothing is cleared; a second press sends again.
     QCOMPARE(box("txtFriendName")->text(), u"Ann"_s);
     submit->click();

@@ -398,7 +398,8 @@ void TestRecord::recordWindowShowsTheFigures()
     QCOMPARE(card->text(), u"Pick The Right Card: no guesses yet."_s);
 }
 
-// Enter on the question keeps the record: a destructive Yes is never the default.
+// Enter on the question keeps the record: a destructive Yes is never the default. The question
+// stands over the record window, wherever the player has moved it.
 void TestRecord::clearingDefaultsToNo()
 {
     FakePlatform fake;
@@ -406,16 +407,25 @@ void TestRecord::clearingDefaultsToNo()
     record.keep(CardTest::ColorCard, true);
     QtMessageBoxes messageBoxes;
     RecordWindow window(record, messageBoxes, fake.files, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(10, 20);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    onNextModal([&icon](QWidget *modal) {
+    QPoint boxCentre;
+    onNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         icon = box->icon();
+        boxCentre = box->frameGeometry().center();
         QTest::keyClick(box, Qt::Key_Return);
     });
     window.findChild<QPushButton *>(u"cmdClear"_s)->click();
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(record.tally(CardTest::ColorCard).tries, 1);
+    const QPoint offCentre = boxCentre - window.frameGeometry().center();
+    // Within the rounding of two centres.
+    QVERIFY2(std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2,
+             qPrintable(u"%1, %2"_s.arg(offCentre.x()).arg(offCentre.y())));
 }
 
 // A name typed without an extension is saved with .csv; one with its own keeps it.

@@ -129,6 +129,13 @@ void TestTestWindow::layout()
     // The one-line hint stays whole in its box.
     auto *hint = f.child<QLabel>("Label3");
     QVERIFY(QFontMetrics(hint->font()).horizontalAdvance(hint->text()) <= hint->width());
+
+    // The eight cards in two rows of four, each the size of its face at every pixel density.
+    f.open(CardTest::RightCard);
+    for (int k = 0; k < CardPlaces; ++k) {
+        const QRect place(128 + k % 4 * 80, 144 + k / 4 * 104, 71, 96);
+        QCOMPARE(f.child(u"picCard%1"_s.arg(k))->geometry(), place);
+    }
 }
 
 void TestTestWindow::colorGuess_data()
