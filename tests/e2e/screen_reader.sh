@@ -34,6 +34,8 @@ check_guess() { # test key...
     check "$test: the wait is said as it begins, over a second before the verdict" \
         awk -v a="$wait_at" -v b="$alert_at" \
         'BEGIN { d = b - a; if (d < 0) d += 86400; exit !(a != "" && b != "" && d > 1.0) }'
+    # 1 when the verdict heard was right, 0 when wrong: what every later figure must say.
+    guess_right=$(spoken_since "$before_guess" | grep -cxF -- "$right" || true)
 }
 
 start
@@ -52,6 +54,7 @@ check "Right moves to the second card" hear_after "^$card, card 2 of 8 push butt
 check "Down to the sixth" hear_after "^$card, card 6 of 8 push button\\.\$" Down
 before_guess=$heard
 check_guess "Pick The Right Card, by Enter" Return
+card_right=$guess_right
 check "TRY AGAIN gives the card its focus back" hear_after "^$card, card 6 of 8 push button\\.\$" space
 check "Tab goes on to the last card" hear_after "^$card, card 8 of 8 push button\\.\$" Tab Tab
 check "and to Refresh" hear_after '^Refresh push button\.$' Tab
@@ -64,15 +67,18 @@ check "opening the colour test says which test it is" \
 check "and its first choice" hear_after '^Black card push button\.$'
 before_guess=$heard
 check_guess "Pick The Right Color Card, by Space" space
+color_right=$guess_right
 check "TRY AGAIN gives the black card its focus back" hear_after '^Black card push button\.$' space
 
 check "Back again" hear_after "^$title frame\\.\$" alt+b
 check "Score" hear_after '^Score push button\.$' Tab
-# One guess in each test, right or not.
-summary='Pick The Right Color Card :-  [01] Correct Out Of 1 Attempts\. Pick The Right Card :-  [01] Correct Out Of 1 Attempts\.'
-chance='Chance alone gives [0-9.]+ on average; [01] or more happens by luck [0-9.]+ % of the time\.'
+# One guess in each test, right or not: each figure is the verdict heard for that guess.
+summary="Pick The Right Color Card :-  $color_right Correct Out Of 1 Attempts\\. Pick The Right Card :-  $card_right Correct Out Of 1 Attempts\\."
+chance() { # right
+    echo "Chance alone gives [0-9.]+ on average; $1 or more happens by luck [0-9.]+ % of the time\\."
+}
 check "opening the score view reads the counts and what chance alone gives" \
-    hear_after "^notification Ok\\. $summary Pick The Right Color Card: [01] right in 1\\. $chance Pick The Right Card: [01] right in 1\\. $chance\$" space
+    hear_after "^notification Ok\\. $summary Pick The Right Color Card: $color_right right in 1\\. $(chance "$color_right") Pick The Right Card: $card_right right in 1\\. $(chance "$card_right")\$" space
 check "the score text is next" hear_after '^Score text\.$' Tab
 check "Ok closes the view" hear_after '^notification Score\.$' shift+Tab space
 
@@ -82,7 +88,7 @@ verdict='Chance alone gives [0-9.]+ on average\. Within what luck alone gives: n
 luck_lines='The dashed lines are the luck lines: luck alone crosses them in no more than 1 in 20 records over their whole length\. They widen as the record grows, so that looking often cannot make luck pass for intuition\.'
 open_menu f
 check "File > Your Record opens the record window, its figures read out" \
-    hear_after "^Your Record - $title dialog Your guesses over every run Pick The Right Color Card: [01] right in 1\\. $verdict Pick The Right Card: [01] right in 1\\. $verdict $luck_lines\$" r
+    hear_after "^Your Record - $title dialog Your guesses over every run Pick The Right Color Card: $color_right right in 1\\. $verdict Pick The Right Card: $card_right right in 1\\. $verdict $luck_lines\$" r
 check "then its Close button" hear_after '^Close push button\.$'
 check "Esc closes it, back to Score" hear_after '^Score push button\.$' Escape
 check "Exit opens the exit window" hear_after "^$title frame\\.\$" Tab space
