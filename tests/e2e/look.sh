@@ -105,31 +105,43 @@ check_face "test window cmdExit" "$button_grey" "$test_window" "${test_cmdExit[@
 check_corners "cmdBlackCard" "$black" "$test_window" "${cmdBlackCard[@]}"
 check_corners "cmdRedCard" "$signal_red" "$test_window" "${cmdRedCard[@]}"
 
-# Only TRY AGAIN ends a verdict.
-click_in "$test_window" "${black_card[@]}"
-result=$(wait_window "$result_title")
-check_face "result window cmdTry" "$button_grey" "$result" "${cmdTry[@]}"
-check "the verdict starts at the top of its box" eventually verdict_at_top
-# The window takes its input in order: once the mouse held down on TRY AGAIN after Esc sinks
-# it, Esc has been dealt with and left the verdict up. (A held key would repeat.)
+# Only TRY AGAIN ends a verdict. The program takes its input in order: once the mouse held down
+# on TRY AGAIN after an input sinks it, that input has been dealt with and the verdict stayed
+# up. (A held key would repeat.)
 try_again_face() { area_signature "$result" "${cmdTry[@]}"; }
 try_again_sunk() { [ "$(try_again_face)" != "$raised" ] && result_is_up; }
-raised=$(try_again_face)
-keys_to "$result" Escape
-read -r rx ry _ _ < <(geometry "$result")
-xdotool mousemove $((rx + try_again[0])) $((ry + try_again[1])) mousedown 1
-check "Esc leaves the result window up (TRY AGAIN then sinks under the mouse)" eventually try_again_sunk
-xdotool mouseup 1
-check "TRY AGAIN (clicked) ends the verdict" wait_count "$result_title" 0
-if [ "$x11_window_manager" = yes ]; then
-    # A close request goes through the window manager, which tells nobody when it has passed
-    # it on: what must not come of it is given a fixed moment.
+hold_try_again() { # what came before
+    local rx ry
+    read -r rx ry _ _ < <(geometry "$result")
+    xdotool mousemove $((rx + try_again[0])) $((ry + try_again[1])) mousedown 1
+    check "$1 leaves the result window up (TRY AGAIN then sinks under the mouse)" \
+        eventually try_again_sunk
+}
+let_go_of_try_again() {
+    xdotool mouseup 1
+    check "TRY AGAIN (clicked) ends the verdict" wait_count "$result_title" 0
+}
+# A verdict up, TRY AGAIN as it looks raised.
+await_verdict() {
     click_in "$test_window" "${black_card[@]}"
     result=$(wait_window "$result_title")
+    eventually result_on_top
+    raised=$(try_again_face)
+}
+await_verdict
+check_face "result window cmdTry" "$button_grey" "$result" "${cmdTry[@]}"
+check "the verdict starts at the top of its box" eventually verdict_at_top
+keys_to "$result" Escape
+hold_try_again "Esc"
+let_go_of_try_again
+if [ "$x11_window_manager" = yes ]; then
+    # A close request goes through the window manager: once it has dealt with the keys, the
+    # request is on its way to the program, ahead of the mouse.
+    await_verdict
     keys_to "$result" alt+F4
-    sleep 0.3
-    check "a close request leaves the result window up" result_is_up
-    check "TRY AGAIN (Enter) ends the verdict" close_result
+    window_manager_sync
+    hold_try_again "a close request"
+    let_go_of_try_again
 fi
 
 # During the pause the program takes no input: File > Exit by keyboard is dropped.
@@ -148,12 +160,14 @@ if [ "$x11_window_manager" = yes ]; then
     check "and the test window stays, with no exit window" \
         test "$(window_count "$title")" -eq 1
     # The test window's close box while the verdict is up, through the window manager.
+    result=$(wait_window "$result_title")
+    raised=$(try_again_face)
     click_close_box "$test_window"
-    sleep 0.5
-    check "the close box under the verdict leaves both windows up" \
-        test "$(window_count "$title")" -eq 1 -a "$(window_count "$result_title")" -eq 1
+    window_manager_sync
+    hold_try_again "the close box under the verdict"
+    check "and the test window" test "$(window_count "$title")" -eq 1
     check "the verdict still on top" result_on_top
-    close_result
+    let_go_of_try_again
     check "the test window still plays" guess_and_close "${black_card[@]}"
 fi
 
