@@ -18,6 +18,20 @@ check "the main window is a frame named by its title" has_line "frame|$title|" "
 for button in "Pick The Right Color Card" "Pick The Right Card" Score Exit; do
     check "the main window's button \"$button\"" has_line "push button|$button|" "$tree"
 done
+# Where the program says its controls are is where the window tables put them, and where the
+# scenarios click: a screen reader's pointer goes there.
+placed_as_in_the_tables() { # window-id window-title name accessible-name
+    local x y left top width height
+    read -r x y _ < <(geometry "$1")
+    read -r left top width height < <(box_of "$3")
+    prints "$((x + left)) $((y + menu + top)) $width $height" \
+        accessibility_client place "$2" "push button" "$4"
+}
+for control in "cmdPickCards|Pick The Right Color Card" "cmdRightCard|Pick The Right Card" \
+    "cmdScore|Score" "main.cmdExit|Exit"; do
+    check "the accessible ${control#*|} lies at ${control%|*}'s place" \
+        placed_as_in_the_tables "$main" "$title" "${control%|*}" "${control#*|}"
+done
 check "the banner is a link" has_match "link\|The Most Popular Online Mystic Discussion Board\..*\|" \
     "$tree"
 check "of the two branding labels, only the one in front is read" \
@@ -41,6 +55,11 @@ check "the cards are named in reading order" \
     "$(printf 'card %d of 8' 1 2 3 4 5 6 7 8)"
 for button in Refresh Back Exit; do
     check "the test window's button \"$button\"" has_line "push button|$button|" "$tree"
+done
+for control in "cmdRefresh|Refresh" "cmdBack|Back" "test.cmdExit|Exit"; do
+    check "the accessible ${control#*|} lies at ${control%|*}'s place" \
+        placed_as_in_the_tables "$test_window" "Pick The Right Card - $title" "${control%|*}" \
+        "${control#*|}"
 done
 check "the picture beside them is the crystal ball" has_line "image|Crystal ball|" "$tree"
 check "the wait panel is out of sight" lacks_match 'notification\|.*' "$tree"

@@ -13,6 +13,10 @@
   accessibility_client.py press TITLE ROLE NAME
       presses the showing control of that role and name in a showing window with that title,
       through its accessible action, as a screen reader's user does; waits for it to show
+  accessibility_client.py place TITLE ROLE NAME
+      prints where the showing control of that role and name in a showing window with that
+      title lies on the screen, as the program reports it: "left top width height" (Qt 6.4
+      reports a width and a height relative to the window wrong)
   accessibility_client.py listen PATTERN... -- COMMAND...
       runs COMMAND, then prints the events the program sends, "event|role|name|detail" a line
       (detail: the new state for a state change), until for each PATTERN (a regular
@@ -137,7 +141,7 @@ def find(accessible, role, name):
     return None
 
 
-def press(title, role, name):
+def showing_control(title, role, name):
     deadline = time.monotonic() + WAIT_LIMIT
     control = None
     while control is None:
@@ -148,6 +152,17 @@ def press(title, role, name):
             if time.monotonic() > deadline:
                 sys.exit(f"no {role} {name!r} is showing in {title!r}")
             time.sleep(0.1)
+    return control
+
+
+def place(title, role, name):
+    extents = showing_control(title, role, name).get_extents(Atspi.CoordType.SCREEN)
+    print(extents.x, extents.y, extents.width, extents.height)
+    return 0
+
+
+def press(title, role, name):
+    control = showing_control(title, role, name)
     for i in range(control.get_n_actions()):
         # Qt answers only the older call for an action's name.
         with warnings.catch_warnings():
@@ -196,6 +211,8 @@ def main(arguments):
         return windows()
     if len(arguments) == 4 and arguments[0] == "press":
         return press(*arguments[1:])
+    if len(arguments) == 4 and arguments[0] == "place":
+        return place(*arguments[1:])
     if arguments[:1] == ["listen"] and "--" in arguments:
         end = arguments.index("--")
         if end > 1 and end + 1 < len(arguments):

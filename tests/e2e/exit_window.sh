@@ -80,7 +80,7 @@ type_into "120 + 85" "3240 + 360" 3375 285 "Jo & Ann #1 + Zoë"      # txtName
 type_into "120 + 3600" "3240 + 360" 3375 285 "jo@mail.example"      # txtEmail
 type_into "120 + 85" "3240 + 720" 3375 285 "Bo 100%"                # txtFriendName
 type_into "120 + 3600" "3240 + 720" 3375 285 "bo@mail.example"      # txtFriendEmail
-click_at "$exit_window" $(centre "120 + 1920" "3240 + 1080" 3375 285)         # cmdSubmit
+click_at "$exit_window" $(centre_of cmdSubmit)
 check "the referral reaches the browser" wait_opened 1
 # Splits the recorded address into its page and its decoded parameters, one per line.
 decoded() {

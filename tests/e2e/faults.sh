@@ -36,7 +36,7 @@ play_through() { # fault
     fi
     await_main
     check "$1: no message beyond the program's own" test "$(window_count "$app_title")" -eq 0
-    click_in "$main" $(centre "120 + 120" "120 + 120" 8625 585) # the banner link, lblGoToHome
+    click_in "$main" $(centre_of main.lblGoToHome) # the banner link
     start_test "${colour_test_button[@]}"
     check "$1: the colour test plays" guess_and_close "${black_card[@]}"
     go_back

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 start
 await_main
-score_text=($(box "120 + 360 + 240" "840 + 1710 + 600" 7815 975)) # fraMain, fraScore, txtScore
+score_text=($(box_of txtScore))
 score_text[1]=$((menu + score_text[1]))
 
 score_view() { # -> signature of the score text, after opening and closing the view
@@ -58,7 +58,7 @@ read -r _ _ tw th < <(geometry "$test_window")
 check "the test window is 617 px wide with a 497 px client area" \
     test "$tw" -eq 617 -a "$((th - menu))" -eq 497
 # fraPicKCards, picDeckOfCards
-guess_over_crystal_ball $(box "120 + 7200" "960 + 240" 1500 2010) "${black_card[@]}" \
+guess_over_crystal_ball $(box_of picDeckOfCards) "${black_card[@]}" \
     "the drawn card replaces the crystal ball"
 guess "$test_window" "${red_card[@]}"
 back
@@ -70,13 +70,15 @@ check "the score view shows the new score" test -n "$scores_after" -a "$scores_a
 start_test "${card_test_button[@]}"
 check "a test start leaves one window" test "$(window_count "$title")" -eq 1
 # fraTenRightCard, the eight picCard from the first's corner to the last's.
-cards=($(box "120 + 1920" "960 + 2160" "5520 + 1065 - 1920" "3720 + 1440 - 2160"))
+read -r left top _ < <(box_of picCard0)
+read -r last_left last_top width height < <(box_of picCard7)
+cards=("$left" "$top" $((last_left + width - left)) $((last_top + height - top)))
 cards[1]=$((menu + cards[1]))
 dealt=$(area_signature "$test_window" "${cards[@]}")
 click_in "$test_window" "${refresh_button[@]}"
 check "Refresh deals other cards" prints_other "$dealt" area_signature "$test_window" "${cards[@]}"
 # fraTenRightCard, picTenCardResult
-guess_over_crystal_ball $(box "120 + 7320" "960 + 480" 1500 2010) "${first_card[@]}" \
+guess_over_crystal_ball $(box_of picTenCardResult) "${first_card[@]}" \
     "the chosen card replaces the crystal ball"
 back
 check "the score view changes again" test "$(score_view || true)" != "$scores_after"

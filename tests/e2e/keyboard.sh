@@ -13,10 +13,10 @@ await_main
 mark_at() { # window left top -> the colours of the corner dot and the pixel after it
     echo "$(window_pixel "$1" $(($2 + 4)) $(($3 + 4))) $(window_pixel "$1" $(($2 + 5)) $(($3 + 4)))"
 }
-black_face=($(box "120 + 2760" "960 + 2400" 1575 2175)) # fraPicKCards, cmdBlackCard
-red_face=($(box "120 + 4680" "960 + 2400" 1575 2175))   # fraPicKCards, cmdRedCard
+black_face=($(box_of cmdBlackCard))
+red_face=($(box_of cmdRedCard))
 card_place() { # k -> left top of picCard(k) in the client area
-    box "120 + $((1920 + 1200 * ($1 % 4)))" "960 + $((2160 + 1560 * ($1 / 4)))" 1065 1440 | cut -d' ' -f1-2
+    box_of "picCard$1" | cut -d' ' -f1-2
 }
 # A guess from the focused choice: Space, the pause, then Space on TRY AGAIN.
 guess_by_keys() { # test-window
@@ -79,7 +79,7 @@ check "Right and Down move the mark to the second card of the bottom row" \
     prints "$black $white" mark_at "$test_window" "${sixth[0]}" $((menu + sixth[1]))
 check "and off the first card" \
     prints_other "$black $white" mark_at "$test_window" "${first[0]}" $((menu + first[1]))
-result_picture=($(box "120 + 7320" "960 + 480" 1500 2010)) # fraTenRightCard, picTenCardResult
+result_picture=($(box_of picTenCardResult))
 result_picture[1]=$((menu + result_picture[1]))
 ball=$(area_signature "$test_window" "${result_picture[@]}")
 guess_by_keys "$test_window"

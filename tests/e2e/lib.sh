@@ -205,6 +205,45 @@ box() { echo "$(px $(($1))) $(px $(($2))) $(px $(($3))) $(px $(($4)))"; } # left
 centre() { echo "$(px $(($1 + ($3) / 2))) $(px $(($2 + ($4) / 2)))"; }    # left top width height
 near_corner() { echo "$(($(px $(($1))) + 8)) $(($(px $(($2))) + 4))"; } # of a label sized to text
 
+# The controls the scenarios look at or click, each once: "left top width height" in twips in
+# its window's client area as the window tables give it. A left or top sums the offsets of the
+# panels the control sits in, then its own. A name that more than one window holds is
+# prefixed by its window.
+declare -A places=(
+    [cmdPickCards]="120+720 840+2160 3615 1215"         # fraMain
+    [cmdRightCard]="120+4560 840+2160 3615 1215"        # fraMain
+    [cmdScore]="120+360 840+3780 8175 615"              # fraMain
+    [fraScore]="120+360 840+1710 8175 1935"             # fraMain
+    [txtScore]="120+360+240 840+1710+600 7815 975"      # fraMain, fraScore
+    [main.cmdExit]="120+7440 5400+320 1260 465"         # Frame5
+    [main.lblGoToHome]="120+120 120+120 8625 585"       # Frame2
+    [main.lblFullBrand]="120+120 5400+240 5745 615"     # Frame5
+    [cmdBlackCard]="120+2760 960+2400 1575 2175"        # fraPicKCards
+    [cmdRedCard]="120+4680 960+2400 1575 2175"          # fraPicKCards
+    [picDeckOfCards]="120+7200 960+240 1500 2010"       # fraPicKCards
+    [cmdRefresh]="120+6840 960+4680 1860 465"           # fraTenRightCard
+    [picTenCardResult]="120+7320 960+480 1500 2010"     # fraTenRightCard
+    [cmdBack]="120+6360 6360+300 1260 465"              # Frame5
+    [test.cmdExit]="120+7680 6360+300 1260 465"         # Frame5
+    [test.lblGoToHome]="120+0 120+180 9000 585"         # Frame2
+    [test.lblFullBrand]="120+120 6360+240 5745 615"     # Frame5
+    [cmdTry]="1080 1080 2535 495"                       # result window
+    [cmdOK]="4650 3600 1260 345"                        # About
+    [exit.cmdClose]="6000 2760 1245 375"                # exit window
+    [Check1]="30 2040 7185 555"                         # exit window
+    [Frame6]="7320 120 3735 4575"                       # exit window
+    [exit.Frame2]="120 3240 7065 1455"                  # exit window
+    [txtName]="120+85 3240+360 3375 285"                # exit window, Frame2
+    [cmdSubmit]="120+1920 3240+1080 3375 285"           # exit window, Frame2
+)
+# The eight cards of fraTenRightCard, two rows of four.
+for k in 0 1 2 3 4 5 6 7; do
+    places[picCard$k]="120+$((1920 + 1200 * (k % 4))) 960+$((2160 + 1560 * (k / 4))) 1065 1440"
+done
+# In pixels: "left top width height", or the centre "x y".
+box_of() { box ${places[$1]:?no place for $1}; }
+centre_of() { centre ${places[$1]:?no place for $1}; }
+
 prints_now() { [ "$("${@:2}")" = "$1" ]; } # expected command...
 # Runs a command until it prints this: a compositing window manager puts a window's pixels on
 # the screen a moment after the window maps or changes, so every pixel read goes through here.
@@ -367,18 +406,18 @@ menu_pick() { # id menu-key entry-key
     xdotool key "$3"
 }
 
-# Places in the client areas: panels' offsets first, then the control's own row.
-colour_test_button=($(centre "120 + 720" "840 + 2160" 3615 1215))  # fraMain, cmdPickCards
-card_test_button=($(centre "120 + 4560" "840 + 2160" 3615 1215))   # fraMain, cmdRightCard
-score_button=($(centre "120 + 360" "840 + 3780" 8175 615))         # fraMain, cmdScore
-main_exit_button=($(centre "120 + 7440" "5400 + 320" 1260 465))    # Frame5, cmdExit
-black_card=($(centre "120 + 2760" "960 + 2400" 1575 2175))         # fraPicKCards, cmdBlackCard
-red_card=($(centre "120 + 4680" "960 + 2400" 1575 2175))           # fraPicKCards, cmdRedCard
-first_card=($(centre "120 + 1920" "960 + 2160" 1065 1440))         # fraTenRightCard, picCard(0)
-refresh_button=($(centre "120 + 6840" "960 + 4680" 1860 465))      # fraTenRightCard, cmdRefresh
-back_button=($(centre "120 + 6360" "6360 + 300" 1260 465))         # Frame5, cmdBack
-test_exit_button=($(centre "120 + 7680" "6360 + 300" 1260 465))    # Frame5, cmdExit
-exit_close_button=($(centre 6000 2760 1245 375))                   # exit window, cmdClose
+# Where the scenarios click most.
+colour_test_button=($(centre_of cmdPickCards))
+card_test_button=($(centre_of cmdRightCard))
+score_button=($(centre_of cmdScore))
+main_exit_button=($(centre_of main.cmdExit))
+black_card=($(centre_of cmdBlackCard))
+red_card=($(centre_of cmdRedCard))
+first_card=($(centre_of picCard0))
+refresh_button=($(centre_of cmdRefresh))
+back_button=($(centre_of cmdBack))
+test_exit_button=($(centre_of test.cmdExit))
+exit_close_button=($(centre_of exit.cmdClose))
 
 # Waits for the main window; sets $main, and $menu, the height of the menu bar every window
 # with menus has (at QT_SCALE_FACTOR, if set).

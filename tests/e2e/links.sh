@@ -33,8 +33,8 @@ menu_links() { # window-id window-name access-key-of-the-update-entry
 start
 await_main
 # Banner label61 in Frame2, branding labels in Frame5.
-expect_page "main window banner" home-page click_in "$main" $(centre "120 + 120" "120 + 120" 8625 585)
-expect_branding_page "main window offer" click_in "$main" $(centre "120 + 120" "5400 + 240" 5745 615)
+expect_page "main window banner" home-page click_in "$main" $(centre_of main.lblGoToHome)
+expect_branding_page "main window offer" click_in "$main" $(centre_of main.lblFullBrand)
 menu_links "$main" "main window" u
 
 # About, from the main window's Help menu.
@@ -53,15 +53,15 @@ check "Enter closes About" wait_count "$title" 1
 
 # The test window.
 start_test "${colour_test_button[@]}"
-expect_page "test window banner" home-page click_in "$test_window" $(centre "120 + 0" "120 + 180" 9000 585)
-expect_branding_page "test window offer" click_in "$test_window" $(centre "120 + 120" "6360 + 240" 5745 615)
+expect_page "test window banner" home-page click_in "$test_window" $(centre_of test.lblGoToHome)
+expect_branding_page "test window offer" click_in "$test_window" $(centre_of test.lblFullBrand)
 menu_links "$test_window" "test window" c
 
 # The exit window, after the test window's Exit.
 keys_to "$test_window" Escape
 exit_window=$(other_window "$title" "$test_window")
 wait_count "$title" 1
-expect_page "exit window tick box" home-page click_at "$exit_window" $(centre 30 2040 7185 555)
+expect_page "exit window tick box" home-page click_at "$exit_window" $(centre_of Check1)
 expect_page "exit window family link" sibylware click_at "$exit_window" $(near_corner "7320 + 75" "120 + 4250")
 check "the program keeps running" kill -0 "${pids[-1]}"
 

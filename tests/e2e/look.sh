@@ -5,19 +5,19 @@
 # keys during the pause, and the exit window's focus order.
 source "$(dirname "$0")/lib.sh"
 
-# Buttons as "left top width height" in their window's client area: panels' offsets first.
-cmdPickCards=($(box "120 + 720" "840 + 2160" 3615 1215))  # fraMain
-cmdRightCard=($(box "120 + 4560" "840 + 2160" 3615 1215)) # fraMain
-cmdScore=($(box "120 + 360" "840 + 3780" 8175 615))       # fraMain
-main_cmdExit=($(box "120 + 7440" "5400 + 320" 1260 465))  # Frame5
-cmdBack=($(box "120 + 6360" "6360 + 300" 1260 465))       # Frame5
-test_cmdExit=($(box "120 + 7680" "6360 + 300" 1260 465))  # Frame5
-cmdRefresh=($(box "120 + 6840" "960 + 4680" 1860 465))    # fraTenRightCard
-cmdTry=($(box 1080 1080 2535 495))                        # picResult
-try_again=($(centre 1080 1080 2535 495))                  # picResult, cmdTry
-cmdOK=($(box 4650 3600 1260 345))                         # About
-cmdBlackCard=($(box "120 + 2760" "960 + 2400" 1575 2175)) # fraPicKCards
-cmdRedCard=($(box "120 + 4680" "960 + 2400" 1575 2175))   # fraPicKCards
+# Buttons as "left top width height" in their window's client area.
+cmdPickCards=($(box_of cmdPickCards))
+cmdRightCard=($(box_of cmdRightCard))
+cmdScore=($(box_of cmdScore))
+main_cmdExit=($(box_of main.cmdExit))
+cmdBack=($(box_of cmdBack))
+test_cmdExit=($(box_of test.cmdExit))
+cmdRefresh=($(box_of cmdRefresh))
+cmdTry=($(box_of cmdTry))
+try_again=($(centre_of cmdTry))
+cmdOK=($(box_of cmdOK))
+cmdBlackCard=($(box_of cmdBlackCard))
+cmdRedCard=($(box_of cmdRedCard))
 
 # The most common colour of a band just inside a button's top edge, above its caption.
 face_colour() { # id left top width height [menu height]
@@ -85,7 +85,7 @@ check_face "main window cmdRightCard" "$card_test_face" "$main" "${cmdRightCard[
 check_face "main window cmdScore" "$button_grey" "$main" "${cmdScore[@]}" "$menu"
 check_face "main window cmdExit" "$button_grey" "$main" "${main_cmdExit[@]}" "$menu"
 click_in "$main" "${score_button[@]}"
-fraScore=($(box "120 + 360" "840 + 1710" 8175 1935)) # fraMain
+fraScore=($(box_of fraScore))
 check "the score view's caption sits on its frame line" \
     eventually caption_on_line "$main" "${fraScore[0]}" $((menu + fraScore[1])) \
     "${fraScore[2]}" "$black"
@@ -177,8 +177,7 @@ check_face "test window cmdRefresh" "$button_grey" "$test_window" "${cmdRefresh[
 # Most of a card is its face.
 card_face() { # k -> the commonest colour of picCard(k)
     local left top
-    read -r left top < <(box "120 + $((1920 + 1200 * ($1 % 4)))" \
-        "960 + $((2160 + 1560 * ($1 / 4)))" 1065 1440 | cut -d' ' -f1-2)
+    read -r left top _ < <(box_of "picCard$1")
     area_colours "$test_window" "$left" $((menu + top)) 71 96 | head -1
 }
 for card in 0 5; do
@@ -201,11 +200,11 @@ await_main
 click_in "$main" "${main_exit_button[@]}"
 exit_window=$(other_window "$title" "$main")
 wait_count "$title" 1
-name_box() { area_signature "$exit_window" $(box "120 + 85" "3240 + 360" 3375 285); } # txtName
+name_box() { area_signature "$exit_window" $(box_of txtName); }
 check "Frame6's caption sits on its frame line" \
-    eventually caption_on_line "$exit_window" $(box 7320 120 3735 0 | cut -d' ' -f1-3) "$white"
+    eventually caption_on_line "$exit_window" $(box_of Frame6 | cut -d' ' -f1-3) "$white"
 check "Frame2's caption sits on its frame line" \
-    eventually caption_on_line "$exit_window" $(box 120 3240 7065 0 | cut -d' ' -f1-3) "$white"
+    eventually caption_on_line "$exit_window" $(box_of exit.Frame2 | cut -d' ' -f1-3) "$white"
 # The corner dot of the focus mark on picExitPromoIcon (at 360, 120), and the pixel after it.
 icon_mark() { echo "$(window_pixel "$exit_window" 28 12) $(window_pixel "$exit_window" 29 12)"; }
 icon_unmarked() { [ "$(icon_mark)" != "$black $white" ]; }
