@@ -5,10 +5,11 @@
 # Usage: install-deps.sh [--tests]
 set -eu
 
-# The compiler, CMake, Ninja, Qt with its SQLite driver, the X11 headers the window placement
-# uses, and the fonts the windows are laid out in.
-PACKAGES="cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libxkbcommon-dev libxcb1-dev
-fonts-dejavu-core fonts-dejavu-extra"
+# The compiler, CMake, Ninja, Qt with its SQLite driver, its Linguist tools and its own
+# translations, the X11 headers the window placement uses, and the fonts the windows are laid
+# out in.
+PACKAGES="cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
+qt6-translations-l10n libxkbcommon-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra"
 
 # The checking build (Clang and its sanitizer runtime), valgrind for the benchmarks, the
 # display servers, window managers and X11 tools of the real-window scenarios, the

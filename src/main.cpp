@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     if (const auto answer = answerLeftOver(QCoreApplication::arguments()))
         return tell(*answer);
     configureQtApplication();
+    loadTranslations();
 
     const QString applicationName =
             QFileInfo(QApplication::applicationFilePath()).completeBaseName();

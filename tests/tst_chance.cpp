@@ -143,7 +143,7 @@ void TestChance::sentences()
     QFETCH(int, right);
     QFETCH(int, tries);
     QFETCH(QString, sentence);
-    QCOMPARE(chanceSentence(facts(test).name, right, tries, facts(test).chancePerGuess()),
+    QCOMPARE(chanceSentence(facts(test).name(), right, tries, facts(test).chancePerGuess()),
              sentence);
 }
 

@@ -37,7 +37,7 @@ Application::~Application()
 bool Application::startUp()
 {
     if (!m_platform.instanceGuard.takeRunLock()) {
-        m_platform.messageBoxes.show({.text = QStringLiteral("Application is already running"),
+        m_platform.messageBoxes.show({.text = tr("Application is already running"),
                                       .title = ApplicationTitle,
                                       .icon = MessageIcon::Information});
         endProgram();

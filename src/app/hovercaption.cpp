@@ -8,7 +8,10 @@
 namespace {
 
 // One hint over both test buttons: it names the eight-card test over the colour test's button too.
-const QString ButtonHint = QStringLiteral("Click To Play Pick The Right Card");
+QString buttonHint()
+{
+    return QCoreApplication::translate("HoverCaption", "Click To Play Pick The Right Card");
+}
 
 } // namespace
 
@@ -37,7 +40,7 @@ bool HoverCaption::eventFilter(QObject *watched, QEvent *event)
     const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
     QWidget *widget = window->childAt(window->mapFromGlobal(global));
     if (m_triggers.contains(widget))
-        setText(ButtonHint);
+        setText(buttonHint());
     else if (m_bareSurfaces.contains(widget))
         setText(QString());
     return false;

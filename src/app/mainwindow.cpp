@@ -32,15 +32,22 @@ constexpr TwipsRect PlayArea{120, 840, 8895, 4935};
 constexpr TwipsRect WelcomeLine{1920, 120, 4035, 675};
 constexpr auto TickInterval = std::chrono::milliseconds(100);
 
-const QString ScoreCaption = QStringLiteral("Score");
-const QString OkCaption = QStringLiteral("Ok");
+QString scoreCaption()
+{
+    return QCoreApplication::translate("MainWindow", "Score");
+}
+
+QString okCaption()
+{
+    return QCoreApplication::translate("MainWindow", "Ok");
+}
 
 QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &rect, CardTest test)
 {
     QPushButton *button = makeButton(parent,
                                      {.name = name,
                                       .rect = rect,
-                                      .caption = facts(test).name,
+                                      .caption = facts(test).name(),
                                       .font = verdana(12, Weight::Bold),
                                       .face = facts(test).buttonColor});
     setHandPointer(button);
@@ -66,8 +73,7 @@ MainWindow::MainWindow(const MainWindowServices &services)
             makeBanner(client, {120, 120, 8895, 615}, {120, 120, 8625, 585}, services.pages);
 
     QWidget *bottomBar = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colors::PanelPeach);
-    m_cmdExit =
-            makeGreyButton(bottomBar, "cmdExit", {7440, 320, 1260, 465}, QStringLiteral("&Exit"));
+    m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7440, 320, 1260, 465}, tr("&Exit"));
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_welcomeTimer = new QTimer(bottomBar);
     m_welcomeTimer->setInterval(TickInterval);
@@ -107,7 +113,7 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     m_cmdScore = makeButton(fraMain,
                             {.name = "cmdScore",
                              .rect = {360, 3780, 8175, 615},
-                             .caption = ScoreCaption,
+                             .caption = scoreCaption(),
                              .font = verdana(9, Weight::Bold),
                              .face = Colors::ButtonGrey});
     connect(m_cmdScore, &QPushButton::clicked, this, &MainWindow::toggleScoreView);
@@ -122,7 +128,7 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     QLabel *invitation = makeLabel(fraMain,
                                    {.name = "Label3",
                                     .rect = {2640, 1680, 0, 0},
-                                    .text = QStringLiteral("Click On One option and get started! "),
+                                    .text = tr("Click On One option and get started! "),
                                     .font = verdana(9.75, Weight::Bold),
                                     .color = Colors::InviteBlue,
                                     .sizing = Sizing::ToText});
@@ -131,7 +137,7 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
             fraMain,
             {.name = "Label2",
              .rect = {240, 855, 8295, 855},
-             .text = QStringLiteral(
+             .text = tr(
                      "Welcome to Quorvex. Psychic abilities exists within all of us. But some "
                      "people are more accustomed and tuned with these inborn abilities as compared "
                      "to others. Quorvex Software is such a tool that helps you test your inborn "
@@ -144,9 +150,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     m_lblWelCome = makeStaticTextLabel(fraMain,
                                        {.name = "lblWelCome",
                                         .rect = WelcomeLine,
-                                        .text = QStringLiteral(
-                                                "Wel Come To Quorvex. This Will help You to "
-                                                "Improve Your Psychic Abilities"),
+                                        .text = tr("Wel Come To Quorvex. This Will help You to "
+                                                   "Improve Your Psychic Abilities"),
                                         .font = verdana(8.25, Weight::Bold),
                                         .color = Colors::SignalRed,
                                         .alignment = Qt::AlignHCenter | Qt::AlignTop,
@@ -173,12 +178,11 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
 
 void MainWindow::buildMenus(WebPages &pages)
 {
-    QMenu *file = addNamedMenu(menuBar(), "mnuFile", QStringLiteral("&File"));
-    connect(addMenuEntry(file, "mnuRecord", RecordMenuEntry), &QAction::triggered, this,
+    QMenu *file = addNamedMenu(menuBar(), "mnuFile", tr("&File"));
+    connect(addMenuEntry(file, "mnuRecord", recordMenuEntry()), &QAction::triggered, this,
             &MainWindow::recordRequested);
-    connect(addMenuEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &QWidget::close);
-    addLinkMenus(menuBar(), this, pages, QStringLiteral("Check for Software &Update"));
+    connect(addMenuEntry(file, "mnuExit", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
+    addLinkMenus(menuBar(), this, pages, tr("Check for Software &Update"));
 }
 
 void MainWindow::advanceWelcomeLine()
@@ -193,7 +197,7 @@ void MainWindow::buildScoreView()
 {
     m_fraScore = new CaptionedPanel({.name = "fraScore",
                                      .rect = {360, 1710, 8175, 1935},
-                                     .caption = ScoreCaption,
+                                     .caption = scoreCaption(),
                                      .font = verdana(9.75, Weight::Bold),
                                      .background = Colors::PanelPeach},
                                     m_cmdScore->parentWidget());
@@ -214,7 +218,7 @@ void MainWindow::buildScoreView()
 void MainWindow::toggleScoreView()
 {
     // The button's caption is the view's only state: a click does what the caption says.
-    const bool openScoreView = m_cmdScore->text() == ScoreCaption;
+    const bool openScoreView = m_cmdScore->text() == scoreCaption();
     if (openScoreView) {
         if (!m_fraScore)
             buildScoreView();
@@ -231,14 +235,14 @@ void MainWindow::toggleScoreView()
         m_txtScore->selectAll();
         m_txtScore->setAlignment(Qt::AlignHCenter);
         m_txtScore->moveCursor(QTextCursor::End);
-        m_cmdScore->setText(OkCaption);
-        m_scoreNotice->announce(spokenLines({OkCaption, scoreSummary(m_scores), chance}));
+        m_cmdScore->setText(okCaption());
+        m_scoreNotice->announce(spokenLines({okCaption(), scoreSummary(m_scores), chance}));
     } else {
         m_fraScore->hide();
         m_cmdRightCard->show();
         m_cmdPickCards->show();
-        m_cmdScore->setText(ScoreCaption);
-        m_scoreNotice->announce(spokenLines({ScoreCaption}));
+        m_cmdScore->setText(scoreCaption());
+        m_scoreNotice->announce(spokenLines({scoreCaption()}));
     }
 }
 

@@ -2,6 +2,9 @@
 #include "qtsetup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 void configureQtApplication()
 {
@@ -10,4 +13,17 @@ void configureQtApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void loadTranslations()
+{
+    const QLocale language;
+    auto *program = new QTranslator(qApp);
+    if (program->load(language, QStringLiteral("quorvex"), QStringLiteral("_"),
+                      QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(program);
+    auto *qt = new QTranslator(qApp);
+    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
 }

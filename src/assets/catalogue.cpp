@@ -12,15 +12,54 @@ constexpr int CardsPerSuit = 13;
 using SuitOrder = std::array<const char *, 4>;
 using RankOrder = std::array<const char *, CardsPerSuit>;
 
-constexpr SuitOrder CardsSuits{"clubs", "spades", "diamonds", "hearts"};
-constexpr RankOrder CardsRanks{"Ace", "2", "3",  "4",    "5",     "6",   "7",
-                               "8",   "9", "10", "Jack", "Queen", "King"};
-constexpr RankOrder CardsHeartsRanks{"Ace", "2", "3",  "4",    "5",    "6",    "7",
-                                     "8",   "9", "10", "Jack", "King", "Queen"};
+constexpr SuitOrder CardsSuits{QT_TRANSLATE_NOOP("Cards", "clubs"),
+                               QT_TRANSLATE_NOOP("Cards", "spades"),
+                               QT_TRANSLATE_NOOP("Cards", "diamonds"),
+                               QT_TRANSLATE_NOOP("Cards", "hearts")};
+constexpr RankOrder CardsRanks{QT_TRANSLATE_NOOP("Cards", "Ace"),
+                               "2",
+                               "3",
+                               "4",
+                               "5",
+                               "6",
+                               "7",
+                               "8",
+                               "9",
+                               "10",
+                               QT_TRANSLATE_NOOP("Cards", "Jack"),
+                               QT_TRANSLATE_NOOP("Cards", "Queen"),
+                               QT_TRANSLATE_NOOP("Cards", "King")};
+constexpr RankOrder CardsHeartsRanks{QT_TRANSLATE_NOOP("Cards", "Ace"),
+                                     "2",
+                                     "3",
+                                     "4",
+                                     "5",
+                                     "6",
+                                     "7",
+                                     "8",
+                                     "9",
+                                     "10",
+                                     QT_TRANSLATE_NOOP("Cards", "Jack"),
+                                     QT_TRANSLATE_NOOP("Cards", "King"),
+                                     QT_TRANSLATE_NOOP("Cards", "Queen")};
 
-constexpr SuitOrder TencardSuits{"clubs", "diamonds", "hearts", "spades"};
-constexpr RankOrder TencardRanks{"Ace", "2", "3",  "4",    "5",     "6",   "7",
-                                 "8",   "9", "10", "King", "Queen", "Jack"};
+constexpr SuitOrder TencardSuits{QT_TRANSLATE_NOOP("Cards", "clubs"),
+                                 QT_TRANSLATE_NOOP("Cards", "diamonds"),
+                                 QT_TRANSLATE_NOOP("Cards", "hearts"),
+                                 QT_TRANSLATE_NOOP("Cards", "spades")};
+constexpr RankOrder TencardRanks{QT_TRANSLATE_NOOP("Cards", "Ace"),
+                                 "2",
+                                 "3",
+                                 "4",
+                                 "5",
+                                 "6",
+                                 "7",
+                                 "8",
+                                 "9",
+                                 "10",
+                                 QT_TRANSLATE_NOOP("Cards", "King"),
+                                 QT_TRANSLATE_NOOP("Cards", "Queen"),
+                                 QT_TRANSLATE_NOOP("Cards", "Jack")};
 
 QString picturePath(Catalogue catalogue, int number)
 {
@@ -66,7 +105,10 @@ QString cardName(Catalogue catalogue, int number)
         suitName = TencardSuits.at(suit);
         rankName = TencardRanks.at(rank);
     }
-    return QString::fromLatin1(rankName) + " of " + QString::fromLatin1(suitName);
+    // "Queen of hearts"
+    return QCoreApplication::translate("Cards", "%1 of %2")
+            .arg(QCoreApplication::translate("Cards", rankName),
+                 QCoreApplication::translate("Cards", suitName));
 }
 
 QPixmap crystalBallPicture()

@@ -8,10 +8,10 @@
 const CardTestFacts &facts(CardTest test)
 {
     static const std::array<CardTestFacts, AllCardTests.size()> table{{
-            {QStringLiteral("Pick The Right Color Card"), QStringLiteral("color"), 2,
+            {QT_TRANSLATE_NOOP("CardTest", "Pick The Right Color Card"), QStringLiteral("color"), 2,
              Colors::ColorTestButton},
-            {QStringLiteral("Pick The Right Card"), QStringLiteral("card"), CardPlaces,
-             Colors::CardTestButton},
+            {QT_TRANSLATE_NOOP("CardTest", "Pick The Right Card"), QStringLiteral("card"),
+             CardPlaces, Colors::CardTestButton},
     }};
     return table[std::size_t(test)];
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -14,8 +15,8 @@ constexpr std::array AllCardTests{CardTest::ColorCard, CardTest::RightCard};
 // Everything that sets the two tests apart outside their panels.
 struct CardTestFacts
 {
-    // "Pick The Right Color Card" or "Pick The Right Card".
-    QString name;
+    // "Pick The Right Color Card" or "Pick The Right Card", as the record's CSV writes it.
+    const char *englishName;
     // The test's name inside the record file, which stores it: never changed.
     QString recordKey;
     // A blind guess is right once in this many: the two colours, or the eight cards.
@@ -24,6 +25,8 @@ struct CardTestFacts
     QColor buttonColor;
 
     double chancePerGuess() const { return 1.0 / choices; }
+    // The name in the player's language.
+    QString name() const { return QCoreApplication::translate("CardTest", englishName); }
 };
 
 const CardTestFacts &facts(CardTest test);

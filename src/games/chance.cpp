@@ -32,21 +32,22 @@ QString formatPercent(double probability)
 {
     const double percent = QString::number(probability * 100, 'g', SignificantDigits).toDouble();
     const int decimals = std::max(0, SignificantDigits - 1 - int(std::floor(std::log10(percent))));
-    return textLocale().toString(percent, 'f', decimals) + QStringLiteral(" %");
+    return QCoreApplication::translate("Chance", "%1 %")
+            .arg(textLocale().toString(percent, 'f', decimals));
 }
 
 QString describeOdds(int right, double log10Chance)
 {
     const double chance = std::pow(10.0, log10Chance);
     if (right > 0 && chance > 1 - RareOdds)
-        return QStringLiteral("more than 99.9 % of the time");
+        return QCoreApplication::translate("Chance", "more than 99.9 % of the time");
     if (chance < RareOdds) {
         // The largest power of ten the chance stays below.
         const int power = int(std::ceil(-log10Chance)) - 1;
-        return QStringLiteral("fewer than 1 in ") + formatPowerOfTen(power) +
-                QStringLiteral(" times");
+        return QCoreApplication::translate("Chance", "fewer than 1 in %1 times")
+                .arg(formatPowerOfTen(power));
     }
-    return formatPercent(chance) + QStringLiteral(" of the time");
+    return QCoreApplication::translate("Chance", "%1 of the time").arg(formatPercent(chance));
 }
 
 } // namespace
@@ -97,17 +98,18 @@ QString countAgainstChance(const QString &testName, qint64 right, qint64 tries, 
     // A mean of n x 1/2 or n x 1/8 is exact in a double, so its shortest form is all of it.
     const QString mean = textLocale().toString(double(tries) * chancePerTry, 'f',
                                                QLocale::FloatingPointShortest);
-    return testName + QStringLiteral(": ") + textLocale().toString(right) +
-            QStringLiteral(" right in ") + textLocale().toString(tries) +
-            QStringLiteral(". Chance alone gives ") + mean + QStringLiteral(" on average");
+    return QCoreApplication::translate("Chance",
+                                       "%1: %2 right in %3. Chance alone gives %4 on average")
+            .arg(testName, textLocale().toString(right), textLocale().toString(tries), mean);
 }
 
 QString chanceSentence(const QString &testName, int right, int tries, double chancePerTry)
 {
-    return countAgainstChance(testName, right, tries, chancePerTry) + QStringLiteral("; ") +
-            textLocale().toString(right) + QStringLiteral(" or more happens by luck ") +
-            describeOdds(right, log10ChanceOfAtLeast(right, tries, chancePerTry)) +
-            QStringLiteral(".");
+    // The count, then how often luck alone does as well.
+    return QCoreApplication::translate("Chance", "%1; %2 or more happens by luck %3.")
+            .arg(countAgainstChance(testName, right, tries, chancePerTry),
+                 textLocale().toString(right),
+                 describeOdds(right, log10ChanceOfAtLeast(right, tries, chancePerTry)));
 }
 
 QString chanceNote(const ScoreBoard &board)
@@ -116,7 +118,7 @@ QString chanceNote(const ScoreBoard &board)
     for (CardTest test : AllCardTests) {
         const TestScore score = board.score(test);
         if (score.attempts > 0)
-            sentences.append(chanceSentence(facts(test).name, score.correct, score.attempts,
+            sentences.append(chanceSentence(facts(test).name(), score.correct, score.attempts,
                                             facts(test).chancePerGuess()));
     }
     return sentences.join(u'\n');

@@ -34,16 +34,15 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
             makeLabel(this,
                       {.name = "Label1",
                        .rect = {1440, 600, 5565, 480},
-                       .text = QStringLiteral(
-                               "Close your eyes, think deeply and then click on any card of "
-                               "your choice."),
+                       .text = tr("Close your eyes, think deeply and then click on any card of "
+                                  "your choice."),
                        .font = verdana(9.75, Weight::Bold),
                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
                        .wordWrap = true});
     m_cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175}, Qt::black,
-                                  QStringLiteral("Black card"));
+                                  tr("Black card"));
     QPushButton *cmdRedCard = makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175},
-                                           Colors::SignalRed, QStringLiteral("Red card"));
+                                           Colors::SignalRed, tr("Red card"));
     m_picDeckOfCards = makeDrawnCardPicture("picDeckOfCards", {7200, 240, 1500, 2010});
 
     stackTopFirst({instruction, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});

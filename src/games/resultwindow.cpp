@@ -53,7 +53,7 @@ ResultWindow::ResultWindow(QWidget *parent)
     QPushButton *cmdTry = makeButton(picResult,
                                      {.name = "cmdTry",
                                       .rect = {1080, 1080, 2535, 495},
-                                      .caption = QStringLiteral("TRY AGAIN"),
+                                      .caption = tr("TRY AGAIN"),
                                       .font = verdana(9.75, Weight::Bold),
                                       .face = Colors::ButtonGrey});
     connect(cmdTry, &QPushButton::clicked, this, &QDialog::accept);
@@ -68,7 +68,7 @@ void ResultWindow::setResultMessage(const QString &message, const QColor &color)
 
 void ResultWindow::setDrawnCard(const QString &cardName)
 {
-    setAccessibleName(QStringLiteral("Drawn: %1.").arg(cardName));
+    setAccessibleName(tr("Drawn: %1.").arg(cardName));
 }
 
 void ResultWindow::showResultModal()

@@ -26,7 +26,9 @@ constexpr int CardsPerRow = int(CardColumns.size());
 // ", card 1 of 8": where a place lies among the eight, for a screen reader.
 QString placeSuffix(int place)
 {
-    return QStringLiteral(", card %1 of %2").arg(place + 1).arg(CardPlaces);
+    return QCoreApplication::translate("RightCardPanel", ", card %1 of %2")
+            .arg(place + 1)
+            .arg(CardPlaces);
 }
 
 } // namespace
@@ -34,23 +36,21 @@ QString placeSuffix(int place)
 RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
     : TestPanel(parent, "fraTenRightCard", CardTest::RightCard, round, random)
 {
-    QLabel *instruction =
-            makeLabel(this,
-                      {.name = "Label2",
-                       .rect = {1920, 600, 4755, 720},
-                       .text = QStringLiteral("The Chosen Card is one of the Eight Cards "
-                                              "displayed below. Concentrate And Pick The "
-                                              "Chosen Card."),
-                       .font = verdana(9.75, Weight::Bold),
-                       .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                       .wordWrap = true});
-    QLabel *refreshHint =
-            makeLabel(this,
-                      {.name = "Label3",
-                       .rect = {1920, 1680, 4755, 210},
-                       .text = QStringLiteral("Click on Refresh to Change the Displayed Cards."),
-                       .font = verdana(9, Weight::Bold),
-                       .color = Colors::HintBlue});
+    QLabel *instruction = makeLabel(this,
+                                    {.name = "Label2",
+                                     .rect = {1920, 600, 4755, 720},
+                                     .text = tr("The Chosen Card is one of the Eight Cards "
+                                                "displayed below. Concentrate And Pick The "
+                                                "Chosen Card."),
+                                     .font = verdana(9.75, Weight::Bold),
+                                     .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                     .wordWrap = true});
+    QLabel *refreshHint = makeLabel(this,
+                                    {.name = "Label3",
+                                     .rect = {1920, 1680, 4755, 210},
+                                     .text = tr("Click on Refresh to Change the Displayed Cards."),
+                                     .font = verdana(9, Weight::Bold),
+                                     .color = Colors::HintBlue});
     keepOnOneLine(refreshHint);
 
     for (int k = 0; k < CardPlaces; ++k) {
@@ -65,7 +65,7 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     m_picTenCardResult = makeDrawnCardPicture("picTenCardResult", {7320, 480, 1500, 2010});
 
     QPushButton *cmdRefresh =
-            makeGreyButton(this, "cmdRefresh", {6840, 4680, 1860, 465}, QStringLiteral("&Refresh"));
+            makeGreyButton(this, "cmdRefresh", {6840, 4680, 1860, 465}, tr("&Refresh"));
     // The eight new cards are read out, as a sighted player sees them change.
     m_refreshNotice = new Notice(this);
     connect(cmdRefresh, &QPushButton::clicked, this, [this] {
@@ -76,7 +76,7 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
         QStringList cards;
         for (int number : m_dealtCards)
             cards << cardName(Catalogue::RightCardPack, number);
-        m_refreshNotice->announce(QStringLiteral("New cards: %1.").arg(cards.join(u", ")));
+        m_refreshNotice->announce(tr("New cards: %1.").arg(cards.join(u", ")));
     });
 
     stackTopFirst({instruction, refreshHint});

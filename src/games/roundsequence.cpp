@@ -25,15 +25,19 @@ struct Verdict
     QColor color;
 };
 
-const Verdict RightVerdict{
-        QStringLiteral("This is the Right Answer! Now take a deep breath, relax your mind and aim "
-                       "to predict the right answer again."),
-        Colors::RightVerdictGreen};
-const Verdict WrongVerdict{
-        QStringLiteral(
-                "Incorrect: Don't lose hope! Relax, take a deep breath, keep a calm mind and "
-                "guess again."),
-        Colors::WrongVerdictRed};
+Verdict verdictOf(bool right)
+{
+    if (right)
+        return {QCoreApplication::translate("RoundSequence",
+                                            "This is the Right Answer! Now take a deep breath, "
+                                            "relax your mind and aim to predict the right answer "
+                                            "again."),
+                Colors::RightVerdictGreen};
+    return {QCoreApplication::translate("RoundSequence",
+                                        "Incorrect: Don't lose hope! Relax, take a deep breath, "
+                                        "keep a calm mind and guess again."),
+            Colors::WrongVerdictRed};
+}
 
 } // namespace
 
@@ -88,7 +92,7 @@ void RoundSequence::endWait()
 
 void RoundSequence::showVerdict(const QString &drawnCard)
 {
-    const Verdict &verdict = m_verdictLabel->text() == Correct ? RightVerdict : WrongVerdict;
+    const Verdict verdict = verdictOf(m_verdictLabel->text() == Correct);
     ResultWindow result(m_window);
     result.setResultMessage(verdict.message, verdict.color);
     result.setDrawnCard(drawnCard);

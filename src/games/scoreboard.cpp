@@ -15,8 +15,9 @@ void increment(qint16 &count)
 
 QString summaryLine(CardTest test, TestScore score)
 {
-    return facts(test).name + " :-  " + QString::number(score.correct) + " Correct Out Of " +
-            QString::number(score.attempts) + " Attempts";
+    return QCoreApplication::translate("ScoreBoard", "%1 :-  %2 Correct Out Of %3 Attempts")
+            .arg(facts(test).name(), QString::number(score.correct),
+                 QString::number(score.attempts));
 }
 
 } // namespace

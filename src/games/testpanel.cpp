@@ -39,14 +39,14 @@ TestPanel::TestPanel(QWidget *parent, const char *name, CardTest test, RoundSequ
     placeTwips(this, {120, 960, 9015, 5295});
     setBackground(this, Colors::PanelPeach);
     // Its caption, never drawn, tells screen readers which test the keyboard has entered.
-    setAccessibleName(facts(test).name);
+    setAccessibleName(facts(test).name());
 }
 
 ClickableLabel *TestPanel::makeDrawnCardPicture(const char *name, const TwipsRect &rect)
 {
     ClickableLabel *picture = makePicture(this, name, rect);
     showPicture(picture, crystalBallPicture());
-    picture->setAccessibleName(QStringLiteral("Crystal ball"));
+    picture->setAccessibleName(tr("Crystal ball"));
     return picture;
 }
 

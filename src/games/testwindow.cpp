@@ -33,14 +33,15 @@ QWidget *makeWaitPanel(QWidget *window)
     makeLabel(picMessage,
               {.name = "Label7",
                .rect = {60, 60, 5175, 465},
-               .text = QStringLiteral("Please Wait ..."),
+               .text = QCoreApplication::translate("TestWindow", "Please Wait ..."),
                .font = verdana(14.25, Weight::Bold),
                .color = Colors::SignalRed,
                .background = Qt::white});
     makeLabel(picMessage,
               {.name = "Label6",
                .rect = {60, 600, 5175, 240},
-               .text = QStringLiteral("Quorvex is generating the Result for You.."),
+               .text = QCoreApplication::translate("TestWindow",
+                                                   "Quorvex is generating the Result for You.."),
                .font = verdana(9.75),
                .color = Colors::SignalRed,
                .background = Qt::white});
@@ -77,9 +78,8 @@ TestWindow::TestWindow(const TestWindowServices &services)
     // Built after the panels, so that the keyboard goes through the game before Back and Exit.
     QWidget *bottomBar = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colors::PanelPeach);
     QPushButton *cmdBack =
-            makeGreyButton(bottomBar, "cmdBack", {6360, 300, 1260, 465}, QStringLiteral("&Back"));
-    m_cmdExit =
-            makeGreyButton(bottomBar, "cmdExit", {7680, 300, 1260, 465}, QStringLiteral("&Exit"));
+            makeGreyButton(bottomBar, "cmdBack", {6360, 300, 1260, 465}, tr("&Back"));
+    m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7680, 300, 1260, 465}, tr("&Exit"));
     // Nothing in this window brings the co-branding label forward.
     BrandingLabels branding(bottomBar, services.pages);
     connect(cmdBack, &QPushButton::clicked, this, &TestWindow::requestBack);
@@ -90,21 +90,20 @@ TestWindow::TestWindow(const TestWindowServices &services)
 
 void TestWindow::buildMenus(WebPages &pages)
 {
-    QMenu *file = addNamedMenu(menuBar(), "mnuFile", QStringLiteral("&File"));
-    connect(addMenuEntry(file, "mnuFileBack", QStringLiteral("&Back")), &QAction::triggered, this,
+    QMenu *file = addNamedMenu(menuBar(), "mnuFile", tr("&File"));
+    connect(addMenuEntry(file, "mnuFileBack", tr("&Back")), &QAction::triggered, this,
             &TestWindow::requestBack);
-    connect(addMenuEntry(file, "mnuRecord", RecordMenuEntry), &QAction::triggered, this,
+    connect(addMenuEntry(file, "mnuRecord", recordMenuEntry()), &QAction::triggered, this,
             &TestWindow::recordRequested);
-    connect(addMenuEntry(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &QWidget::close);
-    addLinkMenus(menuBar(), this, pages, QStringLiteral("&Check for Software Update"));
+    connect(addMenuEntry(file, "mnuExit", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
+    addLinkMenus(menuBar(), this, pages, tr("&Check for Software Update"));
 }
 
 void TestWindow::prepareTest(CardTest test)
 {
     const bool colorTest = test == CardTest::ColorCard;
     // The title is the same for both tests; screen readers also say which one opened.
-    setAccessibleName(QStringLiteral("%1 - %2").arg(facts(test).name, windowTitle()));
+    setAccessibleName(tr("%1 - %2").arg(facts(test).name(), windowTitle()));
     // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader
     // reaches the controls it covers. The keyboard starts on the game's first choice, ready
     // for Space.

@@ -17,13 +17,21 @@ namespace {
 constexpr TwipsSize ClientArea{6060, 4020};
 
 // Shown as written: the "&" marks no access key here.
-const QString Description = QStringLiteral(
-        "All of us are born with intuitive powers and psychic abilities but may not be aware of it "
-        "to be able to exercise this ability. That is exactly what Quorvex software aims to do. It "
-        "is an interesting & intuitive psychic test software that aims to help people improve "
-        "their psychic abilities. Using this software will help a person unleash his hidden powers "
-        "and know their inner self better and help people. Quorvex is free software under the MIT "
-        "licence, \u00a9 2026 the Quorvex developers.");
+QString description()
+{
+    return QCoreApplication::translate(
+            "AboutWindow",
+            "All of us are born with intuitive powers and psychic abilities but may not be aware "
+            "of it "
+            "to be able to exercise this ability. That is exactly what Quorvex software aims to "
+            "do. It "
+            "is an interesting & intuitive psychic test software that aims to help people improve "
+            "their psychic abilities. Using this software will help a person unleash his hidden "
+            "powers "
+            "and know their inner self better and help people. Quorvex is free software under the "
+            "MIT "
+            "licence, \u00a9 2026 the Quorvex developers.");
+}
 
 // A one-pixel rule from (-60, 3510) to (6090, 3510).
 constexpr TwipsRect RuleRect{-60, 3510, 6150, TwipsPerPixel};
@@ -45,8 +53,7 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
     showPicture(picIcon, appIconPicture());
     picIcon->setAccessibleName(ApplicationTitle);
 
-    QPushButton *cmdOK =
-            makeGreyButton(this, "cmdOK", {4650, 3600, 1260, 345}, QStringLiteral("&OK"));
+    QPushButton *cmdOK = makeGreyButton(this, "cmdOK", {4650, 3600, 1260, 345}, tr("&OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -63,17 +70,17 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
 
     // As wide as the description above it: a wider box reaches past the window's right edge
     // and cuts the wrapped words there.
-    QLabel *fullBrandOffer = makeLabel(this,
-                                       {.name = "Label3",
-                                        .rect = {120, 2520, 5865, 615},
-                                        .text = FullBrandOffer,
-                                        .font = verdana(8.25, Weight::Bold),
-                                        .wordWrap = true});
+    QLabel *offerLabel = makeLabel(this,
+                                   {.name = "Label3",
+                                    .rect = {120, 2520, 5865, 615},
+                                    .text = fullBrandOffer(),
+                                    .font = verdana(8.25, Weight::Bold),
+                                    .wordWrap = true});
 
     auto *lblCoBrand = makeLinkLabel(this,
                                      {.name = "lblCoBrand",
                                       .rect = {3240, 3180, 0, 0},
-                                      .text = MoreDetailsLink,
+                                      .text = moreDetailsLink(),
                                       .font = linkFont,
                                       .color = Colors::MaroonText,
                                       .sizing = Sizing::ToText});
@@ -90,14 +97,14 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
                                      .font = verdana(9.75, Weight::Bold),
                                      .sizing = Sizing::ToText});
 
-    QLabel *description = makeLabel(this,
-                                    {.name = "Label1",
-                                     .rect = {120, 720, 5865, 1455},
-                                     .text = Description,
-                                     .font = verdana(8.25),
-                                     .wordWrap = true});
+    QLabel *descriptionLabel = makeLabel(this,
+                                         {.name = "Label1",
+                                          .rect = {120, 720, 5865, 1455},
+                                          .text = description(),
+                                          .font = verdana(8.25),
+                                          .wordWrap = true});
 
-    stackTopFirst({picIcon, cmdOK, lblHomePage, fullBrandOffer, lblCoBrand, rule, programName,
-                   description});
+    stackTopFirst({picIcon, cmdOK, lblHomePage, offerLabel, lblCoBrand, rule, programName,
+                   descriptionLabel});
     cmdOK->setFocus();
 }

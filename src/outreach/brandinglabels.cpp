@@ -14,10 +14,14 @@
 namespace {
 
 // Two blanks after "site." and after the ampersand; none between "details." and "Click".
-const QString CoBrandCaption = QStringLiteral(
-        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-        "your site's name &&  link here. See \"Help\" for details.Click Here for more info on "
-        "co-branding.");
+QString coBrandCaption()
+{
+    return QCoreApplication::translate(
+            "BrandingLabels",
+            "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+            "your site's name &&  link here. See \"Help\" for details.Click Here for more info on "
+            "co-branding.");
+}
 
 constexpr TwipsRect BrandingRect{120, 240, 5745, 615};
 
@@ -36,8 +40,9 @@ ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const char *name, const QS
 } // namespace
 
 BrandingLabels::BrandingLabels(QWidget *bottomBar, WebPages &pages)
-    : m_fullBrand(makeBrandingLabel(bottomBar, "lblFullBrand", FullBrandOffer + MoreDetailsLink))
-    , m_coBrand(makeBrandingLabel(bottomBar, "lblCobrand", displayedCaption(CoBrandCaption)))
+    : m_fullBrand(
+              makeBrandingLabel(bottomBar, "lblFullBrand", fullBrandOffer() + moreDetailsLink()))
+    , m_coBrand(makeBrandingLabel(bottomBar, "lblCobrand", displayedCaption(coBrandCaption())))
 {
     QObject::connect(m_fullBrand, &ClickableLabel::clicked, bottomBar,
                      [&pages] { pages.open(PageKey::FullyBranded); });
@@ -62,6 +67,19 @@ void BrandingLabels::applyDraw(int draw)
     default:
         break;
     }
+}
+
+QString fullBrandOffer()
+{
+    return QCoreApplication::translate(
+            "BrandingLabels",
+            "Home Business Opportunity. Start your own Internet business and make money online. "
+            "Get this software fully branded for your website.");
+}
+
+QString moreDetailsLink()
+{
+    return QCoreApplication::translate("BrandingLabels", " Click here for more details.");
 }
 
 int drawCoBrand(double r)

@@ -11,10 +11,8 @@ class WebPages;
 
 // The full-branding offer and the link that follows it, at the foot of the main and the test
 // window and in the About window.
-inline const QString FullBrandOffer = QStringLiteral(
-        "Home Business Opportunity. Start your own Internet business and make money online. Get "
-        "this software fully branded for your website.");
-inline const QString MoreDetailsLink = QStringLiteral(" Click here for more details.");
+QString fullBrandOffer();
+QString moreDetailsLink();
 
 // The two overlapping branding links at the foot of the main and the test window; only the one
 // in front is seen and clicked.

@@ -22,61 +22,78 @@ namespace {
 constexpr TwipsSize ClientArea{11115, 4725};
 
 // Two paragraphs; the run of 61 spaces pushes the second onto a line of its own.
-const QString FamilyText =
-        QStringLiteral("If you have enjoyed this software you will surely be interested in our "
-                       "other Sibylware. "
-                       "From a single software, we have now grown to become the world\u2019s "
-                       "largest resource of "
-                       "sibylware. Be it astrology, psychic, tarot, numerology or occult, we have "
-                       "programs in all "
-                       "fields thus giving our users a wide choice depending on their interests.") +
-        QString(61, u' ') +
-        QStringLiteral("All the programs in the Sibylware suite are simple and easy to use. They "
-                       "are not only fun to use but also very informative. Try them out today and "
-                       "share your experience with your friends and family. ");
+QString familyText()
+{
+    return QCoreApplication::translate(
+                   "ExitPromoWindow",
+                   "If you have enjoyed this software you will surely be interested in our "
+                   "other Sibylware. "
+                   "From a single software, we have now grown to become the world\u2019s "
+                   "largest resource of "
+                   "sibylware. Be it astrology, psychic, tarot, numerology or occult, we have "
+                   "programs in all "
+                   "fields thus giving our users a wide choice depending on their interests.") +
+            QString(61, u' ') +
+            QCoreApplication::translate(
+                    "ExitPromoWindow",
+                    "All the programs in the Sibylware suite are simple and easy to use. They "
+                    "are not only fun to use but also very informative. Try them out today and "
+                    "share your experience with your friends and family. ");
+}
 
-const std::array<QString, ForumTextCount> ForumTexts{
-        QStringLiteral("Sibylware, such as this can be created and maintained only with your "
-                       "support. The best way to support Vaticor is to visit Vaticor regularly and "
-                       "take part in the discussions and other activities on the board."),
-        QStringLiteral("Visit Vaticor regularly. Support Vaticor by taking part in the "
-                       "discussions and other activities. These softwares cannot be supported and "
-                       "maintained, without you regularly visiting Vaticor"),
-        QStringLiteral("Vaticor is a FREE online discussion forum for all things mystic. To help "
-                       "Vaticor develop and maintain this software visit Vaticor regularly."),
-        QStringLiteral("Vaticor needs your help. All you need to do is visit Vaticor regularly and "
-                       "take part in the various discussions and activites to help us maintain "
-                       "and develop more Sibylware."),
+const std::array<const char *, ForumTextCount> ForumTexts{
+        QT_TRANSLATE_NOOP(
+                "ExitPromoWindow",
+                "Sibylware, such as this can be created and maintained only with your "
+                "support. The best way to support Vaticor is to visit Vaticor regularly and "
+                "take part in the discussions and other activities on the board."),
+        QT_TRANSLATE_NOOP(
+                "ExitPromoWindow",
+                "Visit Vaticor regularly. Support Vaticor by taking part in the "
+                "discussions and other activities. These softwares cannot be supported and "
+                "maintained, without you regularly visiting Vaticor"),
+        QT_TRANSLATE_NOOP(
+                "ExitPromoWindow",
+                "Vaticor is a FREE online discussion forum for all things mystic. To help "
+                "Vaticor develop and maintain this software visit Vaticor regularly."),
+        QT_TRANSLATE_NOOP(
+                "ExitPromoWindow",
+                "Vaticor needs your help. All you need to do is visit Vaticor regularly and "
+                "take part in the various discussions and activites to help us maintain "
+                "and develop more Sibylware."),
 };
 
 QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
 {
-    auto *familyPanel = new CaptionedPanel({.name = "Frame6",
-                                            .rect = {7320, 120, 3735, 4575},
-                                            .caption = QStringLiteral("Download Sibylware"),
-                                            .font = verdana(9.75, Weight::Bold),
-                                            .background = Colors::PromoNavy,
-                                            .captionColor = Qt::white},
-                                           window);
+    auto *familyPanel =
+            new CaptionedPanel({.name = "Frame6",
+                                .rect = {7320, 120, 3735, 4575},
+                                .caption = QCoreApplication::translate("ExitPromoWindow",
+                                                                       "Download Sibylware"),
+                                .font = verdana(9.75, Weight::Bold),
+                                .background = Colors::PromoNavy,
+                                .captionColor = Qt::white},
+                               window);
 
     ClickableLabel *lblGoToHome =
             makeLinkLabel(familyPanel,
                           {.name = "lblGoToHome",
                            .rect = {75, 4250, 0, 0},
-                           .text = QStringLiteral("Click Here To Visit Sibylware"),
+                           .text = QCoreApplication::translate("ExitPromoWindow",
+                                                               "Click Here To Visit Sibylware"),
                            .font = verdana(9, Weight::Bold, Underline::Yes),
                            .color = Colors::HomeLinkYellow,
                            .sizing = Sizing::ToText});
     QObject::connect(lblGoToHome, &ClickableLabel::clicked, familyPanel,
                      [&pages] { pages.open(PageKey::Sibylware); });
-    QLabel *familyText = makeLabel(familyPanel,
-                                   {.name = "Label3",
-                                    .rect = {120, 360, 3495, 3855},
-                                    .text = FamilyText,
-                                    .font = verdana(9),
-                                    .color = Qt::white,
-                                    .wordWrap = true});
-    stackTopFirst({lblGoToHome, familyText});
+    QLabel *familyLabel = makeLabel(familyPanel,
+                                    {.name = "Label3",
+                                     .rect = {120, 360, 3495, 3855},
+                                     .text = familyText(),
+                                     .font = verdana(9),
+                                     .color = Qt::white,
+                                     .wordWrap = true});
+    stackTopFirst({lblGoToHome, familyLabel});
     return familyPanel;
 }
 
@@ -89,7 +106,7 @@ int drawForumText(double r)
 
 QString forumText(int draw)
 {
-    return ForumTexts.at(draw);
+    return QCoreApplication::translate("ExitPromoWindow", ForumTexts.at(draw));
 }
 
 ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
@@ -108,12 +125,11 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     QPushButton *cmdClose = makeButton(client,
                                        {.name = "cmdClose",
                                         .rect = {6000, 2760, 1245, 375},
-                                        .caption = QStringLiteral("E&xit"),
+                                        .caption = tr("E&xit"),
                                         .font = verdana(8.25)});
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *homePageCheck =
-            new LinkCheckBox(QStringLiteral("Click Here To Visit Vaticor Now"), client);
+    auto *homePageCheck = new LinkCheckBox(tr("Click Here To Visit Vaticor Now"), client);
     homePageCheck->setObjectName("Check1");
     placeTwips(homePageCheck, {30, 2040, 7185, 555});
     homePageCheck->setFont(verdana(14.25));

@@ -16,6 +16,15 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+ReferralEntries referralPlaceholders()
+{
+    return {.name = QCoreApplication::translate("Referral", "Your Name"),
+            .email = QCoreApplication::translate("Referral", "Your Email Address"),
+            .message = QCoreApplication::translate("Referral", "Your Message"),
+            .friendName = QCoreApplication::translate("Referral", "Friend's Name"),
+            .friendEmail = QCoreApplication::translate("Referral", "Friend's Email Address")};
+}
+
 ReferralEntries trimmedEntries(const ReferralEntries &entries)
 {
     return {trimSpaces(entries.name), trimSpaces(entries.email), trimSpaces(entries.message),
@@ -39,15 +48,15 @@ bool isUnset(const QString &text, const QString &placeholder)
 std::optional<QString> referralProblem(const ReferralEntries &trimmed)
 {
     if (trimmed.email == trimmed.friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return QCoreApplication::translate("Referral", "Please Enter Distinct Email Addresses");
     if (!looksLikeAddress(trimmed.email) || !looksLikeAddress(trimmed.friendEmail))
-        return QStringLiteral("Please Enter Proper Email Address");
-    if (isUnset(trimmed.name, ReferralPlaceholders.name))
-        return QStringLiteral("Please Enter Your Name");
-    if (isUnset(trimmed.message, ReferralPlaceholders.message))
-        return QStringLiteral("Please Enter Your Message");
-    if (isUnset(trimmed.friendName, ReferralPlaceholders.friendName))
-        return QStringLiteral("Please Enter Your Friend's Name");
+        return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
+    if (isUnset(trimmed.name, referralPlaceholders().name))
+        return QCoreApplication::translate("Referral", "Please Enter Your Name");
+    if (isUnset(trimmed.message, referralPlaceholders().message))
+        return QCoreApplication::translate("Referral", "Please Enter Your Message");
+    if (isUnset(trimmed.friendName, referralPlaceholders().friendName))
+        return QCoreApplication::translate("Referral", "Please Enter Your Friend's Name");
     return std::nullopt;
 }
 

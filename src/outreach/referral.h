@@ -19,12 +19,7 @@ struct ReferralEntries
 };
 
 // What each box holds until the player types; a box left at it counts as not filled in.
-inline const ReferralEntries ReferralPlaceholders{.name = QStringLiteral("Your Name"),
-                                                  .email = QStringLiteral("Your Email Address"),
-                                                  .message = QStringLiteral("Your Message"),
-                                                  .friendName = QStringLiteral("Friend's Name"),
-                                                  .friendEmail =
-                                                          QStringLiteral("Friend's Email Address")};
+ReferralEntries referralPlaceholders();
 
 // Removes spaces (code 32) at both ends and nothing else.
 QString trimSpaces(const QString &text);

@@ -35,7 +35,7 @@ QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
 ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &messageBoxes)
     : CaptionedPanel({.name = "Frame2",
                       .rect = {120, 3240, 7065, 1455},
-                      .caption = QStringLiteral("Refer A Friend"),
+                      .caption = tr("Refer A Friend"),
                       .font = verdana(9.75, Weight::Bold),
                       .background = Colors::PromoNavy,
                       .captionColor = Qt::white},
@@ -44,16 +44,16 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
     , m_messageBoxes(messageBoxes)
 {
 
-    m_txtName = makeBox(this, "txtName", {85, 360, 3375, 285}, ReferralPlaceholders.name);
-    m_txtEmail = makeBox(this, "txtEmail", {3600, 360, 3375, 285}, ReferralPlaceholders.email);
+    m_txtName = makeBox(this, "txtName", {85, 360, 3375, 285}, referralPlaceholders().name);
+    m_txtEmail = makeBox(this, "txtEmail", {3600, 360, 3375, 285}, referralPlaceholders().email);
     m_txtFriendName =
-            makeBox(this, "txtFriendName", {85, 720, 3375, 285}, ReferralPlaceholders.friendName);
+            makeBox(this, "txtFriendName", {85, 720, 3375, 285}, referralPlaceholders().friendName);
     m_txtFriendEmail = makeBox(this, "txtFriendEmail", {3600, 720, 3375, 285},
-                               ReferralPlaceholders.friendEmail);
+                               referralPlaceholders().friendEmail);
     m_cmdSubmit = makeButton(this,
                              {.name = "cmdSubmit",
                               .rect = {1920, 1080, 3375, 285},
-                              .caption = QStringLiteral("Refer A Friend &Now"),
+                              .caption = tr("Refer A Friend &Now"),
                               .font = verdana(8.25, Weight::Bold)});
     connect(m_cmdSubmit, &QPushButton::clicked, this, &ReferralPanel::submit);
     // The panel's white caption color must not reach the button's face.
@@ -61,10 +61,10 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
 
     // Below the panel's lower edge, so never seen, yet enabled and in the focus order: the
     // default message travels with every referral.
-    m_txtMessage = new QPlainTextEdit(ReferralPlaceholders.message + "\r\n", this);
+    m_txtMessage = new QPlainTextEdit(referralPlaceholders().message + "\r\n", this);
     m_txtMessage->setObjectName("txtMessage");
-    m_txtMessage->setProperty("placeholder", ReferralPlaceholders.message);
-    m_txtMessage->setAccessibleName(ReferralPlaceholders.message);
+    m_txtMessage->setProperty("placeholder", referralPlaceholders().message);
+    m_txtMessage->setAccessibleName(referralPlaceholders().message);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtMessage->setTabChangesFocus(true);
     placeTwips(m_txtMessage, {4800, 3600, 1815, 495});
@@ -146,7 +146,7 @@ void ReferralPanel::clearPlaceholder()
 
 void ReferralPanel::refuseSpace(QLineEdit *box)
 {
-    m_messageBoxes.show({.text = QStringLiteral("Email Address Cannot Contain Space"),
+    m_messageBoxes.show({.text = tr("Email Address Cannot Contain Space"),
                          .title = ApplicationTitle,
                          .icon = MessageIcon::Error,
                          .owner = window()});

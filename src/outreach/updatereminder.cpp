@@ -15,8 +15,12 @@ namespace {
 
 constexpr qint64 QuietDays = 14;
 // Two lines joined by a lone carriage return.
-const QString Question = QStringLiteral(
-        "There maybe an update to this software available\rDo you want to check for an update?");
+QString question()
+{
+    return QCoreApplication::translate("UpdateReminder",
+                                       "There maybe an update to this software available\rDo you "
+                                       "want to check for an update?");
+}
 
 } // namespace
 
@@ -45,7 +49,7 @@ void UpdateReminder::check()
     if (std::exchange(m_askedThisRun, true))
         return;
 
-    const MessageAnswer answer = m_messageBoxes.show({.text = Question,
+    const MessageAnswer answer = m_messageBoxes.show({.text = question(),
                                                       .title = ApplicationTitle,
                                                       .icon = MessageIcon::Information,
                                                       .buttons = MessageButtons::YesNo});

@@ -9,7 +9,7 @@ QString QtFileChooser::saveFileName(QWidget *owner, const QString &title,
                                     const QString &suggestedName)
 {
     QFileDialog dialog(owner, title, QDir::home().filePath(suggestedName),
-                       QStringLiteral("CSV files (*.csv)"));
+                       QCoreApplication::translate("FileChooser", "CSV files (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the suggested one, before the dialog asks
     // whether to replace a file of that name.

@@ -154,7 +154,7 @@ QList<Tally> GuessRecord::path(CardTest test, int stretches)
 QString GuessRecord::saveCsv(const QString &fileName)
 {
     if (!open())
-        return QStringLiteral("the record cannot be opened");
+        return QCoreApplication::translate("GuessRecord", "the record cannot be opened");
     // Each line made whole by SQLite: a million of them are written in a fraction of a second.
     QSqlQuery query(database());
     query.setForwardOnly(true);
@@ -164,8 +164,8 @@ QString GuessRecord::saveCsv(const QString &fileName)
                                  " CASE right WHEN 1 THEN 'yes' ELSE 'no' END, run) AS BLOB)"
                                  " FROM guesses ORDER BY id"));
     query.addBindValue(facts(CardTest::ColorCard).recordKey);
-    query.addBindValue(facts(CardTest::ColorCard).name);
-    query.addBindValue(facts(CardTest::RightCard).name);
+    query.addBindValue(QString::fromLatin1(facts(CardTest::ColorCard).englishName));
+    query.addBindValue(QString::fromLatin1(facts(CardTest::RightCard).englishName));
     if (!query.exec())
         return query.lastError().text();
     QSaveFile file(fileName);
@@ -198,7 +198,8 @@ bool GuessRecord::open()
     if (m_state != State::Unopened)
         return m_state == State::Kept || m_state == State::ReadOnly;
     if (!QDir().mkpath(m_folder)) {
-        stopKeeping(QStringLiteral("the folder %1 cannot be made").arg(m_folder));
+        stopKeeping(QCoreApplication::translate("GuessRecord", "the folder %1 cannot be made")
+                            .arg(m_folder));
         return false;
     }
     const QString unwritable = whyUnwritable();
@@ -217,9 +218,11 @@ bool GuessRecord::open()
         if (!openFile(Access::ReadOnly))
             return false;
         m_state = State::ReadOnly;
-        report(QStringLiteral("Your record of guesses was written by a newer version of Quorvex. "
-                              "It is shown as it is, but the guesses of this run are not added to "
-                              "it."),
+        report(QCoreApplication::translate(
+                       "GuessRecord",
+                       "Your record of guesses was written by a newer version of Quorvex. "
+                       "It is shown as it is, but the guesses of this run are not added to "
+                       "it."),
                false);
         return true;
     }
@@ -244,15 +247,15 @@ QString GuessRecord::whyUnwritable() const
     if (!file.exists())
         return {};
     if (!file.isWritable())
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("GuessRecord", "the file is read-only");
     for (const QString &suffix : CompanionSuffixes.mid(1)) {
         const QFileInfo companion(fileName() + suffix);
         if (companion.exists() && !companion.isWritable())
-            return QStringLiteral("%1 beside it is read-only")
+            return QCoreApplication::translate("GuessRecord", "%1 beside it is read-only")
                     .arg(QDir::toNativeSeparators(companion.filePath()));
     }
     if (!QFileInfo(m_folder).isWritable())
-        return QStringLiteral("its folder takes no new files");
+        return QCoreApplication::translate("GuessRecord", "its folder takes no new files");
     return {};
 }
 
@@ -269,9 +272,11 @@ bool GuessRecord::openReadOnly(const QString &unwritable)
         return false;
     }
     m_state = State::ReadOnly;
-    report(QStringLiteral("Your record of guesses, %1, cannot be written: %2. It is shown as it "
-                          "is, but the guesses of this run are not added to it. Once it can be "
-                          "written again, the record goes on at the next start.")
+    report(QCoreApplication::translate(
+                   "GuessRecord",
+                   "Your record of guesses, %1, cannot be written: %2. It is shown as it "
+                   "is, but the guesses of this run are not added to it. Once it can be "
+                   "written again, the record goes on at the next start.")
                    .arg(QDir::toNativeSeparators(fileName()), unwritable),
            false);
     return true;
@@ -344,7 +349,9 @@ void GuessRecord::createSchema()
     if (!made) {
         const QString reason = db.lastError().text();
         run(db, QStringLiteral("ROLLBACK"));
-        stopKeeping(reason.isEmpty() ? QStringLiteral("the record cannot be written") : reason);
+        stopKeeping(reason.isEmpty() ? QCoreApplication::translate("GuessRecord",
+                                                                   "the record cannot be written")
+                                     : reason);
     }
 }
 
@@ -357,12 +364,15 @@ void GuessRecord::moveAside()
     for (const QString &suffix : CompanionSuffixes) {
         if (QFileInfo::exists(fileName() + suffix) &&
             !QFile::rename(fileName() + suffix, aside + suffix)) {
-            stopKeeping(QStringLiteral("%1 cannot be moved aside").arg(fileName() + suffix));
+            stopKeeping(QCoreApplication::translate("GuessRecord", "%1 cannot be moved aside")
+                                .arg(fileName() + suffix));
             return;
         }
     }
-    report(QStringLiteral("Your record of guesses could not be read. It was put aside as %1, and a "
-                          "new record starts.")
+    report(QCoreApplication::translate(
+                   "GuessRecord",
+                   "Your record of guesses could not be read. It was put aside as %1, and a "
+                   "new record starts.")
                    .arg(QDir::toNativeSeparators(aside)),
            false);
 }
@@ -374,7 +384,8 @@ void GuessRecord::stopKeeping(const QString &reason)
     m_state = State::NotKept;
     if (QSqlDatabase::contains(m_connection))
         database().close();
-    report(QStringLiteral(
+    report(QCoreApplication::translate(
+                   "GuessRecord",
                    "Your record of guesses cannot be kept (%1). The game goes on without it.")
                    .arg(reason.trimmed()),
            true);

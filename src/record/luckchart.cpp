@@ -21,7 +21,7 @@ constexpr double TickLength = 3;
 
 LuckChart::LuckChart(int panels, QWidget *parent) : QWidget(parent), m_panels(panels)
 {
-    setAccessibleName(QStringLiteral("Your guesses against luck"));
+    setAccessibleName(tr("Your guesses against luck"));
     setFont(verdana(8.25));
     setBackground(this, Colors::VerdictPeach);
 }
@@ -87,7 +87,7 @@ void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course, const L
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(area);
     if (plot.tries == 0) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No guesses yet."));
+        painter.drawText(area, Qt::AlignCenter, tr("No guesses yet."));
         return;
     }
 
@@ -117,14 +117,13 @@ void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course, const L
         painter.drawLine(point, point + QPointF(0, TickLength));
         label({point.x(), figuresY}, figureAcross(guesses), Qt::AlignHCenter);
     }
-    label({area.center().x(), figuresY + metrics.height()}, QStringLiteral("Guesses"),
-          Qt::AlignHCenter);
+    label({area.center().x(), figuresY + metrics.height()}, tr("Guesses"), Qt::AlignHCenter);
     painter.save();
     painter.translate(panel.left() + metrics.height() / 2 + 2, area.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-panel.height() / 2, -metrics.height() / 2, panel.height(),
                             metrics.height()),
-                     Qt::AlignCenter, QStringLiteral("Right answers above chance"));
+                     Qt::AlignCenter, tr("Right answers above chance"));
     painter.restore();
 
     painter.setClipRect(area);

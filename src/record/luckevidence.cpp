@@ -42,16 +42,19 @@ QString oddsInRecords(double logEvidence)
 
 QString describeVerdict(const LuckVerdict &verdict)
 {
-    QString where = QStringLiteral("Within what luck alone gives: ");
+    QString where = QCoreApplication::translate("LuckEvidence", "Within what luck alone gives");
     if (verdict.departure == Departure::AboveChance)
-        where = QStringLiteral("Above what luck alone gives: ");
+        where = QCoreApplication::translate("LuckEvidence", "Above what luck alone gives");
     else if (verdict.departure == Departure::BelowChance)
-        where = QStringLiteral("Below what luck alone gives: ");
+        where = QCoreApplication::translate("LuckEvidence", "Below what luck alone gives");
     const QString odds = oddsInRecords(verdict.logEvidence);
     if (odds.isEmpty())
-        return where + QStringLiteral("no evidence against luck.");
-    return where + QStringLiteral("luck alone builds evidence this strong in no more than 1 in ") +
-            odds + QStringLiteral(" records, however long they are played.");
+        return QCoreApplication::translate("LuckEvidence", "%1: no evidence against luck.")
+                .arg(where);
+    return QCoreApplication::translate("LuckEvidence",
+                                       "%1: luck alone builds evidence this strong in no more than "
+                                       "1 in %2 records, however long they are played.")
+            .arg(where, odds);
 }
 
 } // namespace
@@ -112,8 +115,9 @@ LuckVerdict judgeRecord(const Tally &tally, const LuckEvidence &evidence)
 QString recordSentence(const QString &testName, const Tally &tally, double chancePerTry)
 {
     if (tally.tries == 0)
-        return testName + QStringLiteral(": no guesses yet.");
+        return QCoreApplication::translate("LuckEvidence", "%1: no guesses yet.").arg(testName);
     const LuckVerdict verdict = judgeRecord(tally, LuckEvidence(chancePerTry));
-    return countAgainstChance(testName, tally.right, tally.tries, chancePerTry) +
-            QStringLiteral(". ") + describeVerdict(verdict);
+    return QCoreApplication::translate("LuckEvidence", "%1. %2")
+            .arg(countAgainstChance(testName, tally.right, tally.tries, chancePerTry),
+                 describeVerdict(verdict));
 }

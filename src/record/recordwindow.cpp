@@ -39,7 +39,7 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     , m_files(files)
 {
     setObjectName("frmRecord");
-    setWindowTitle(QStringLiteral("Your Record - %1").arg(WindowTitle));
+    setWindowTitle(tr("Your Record - %1").arg(WindowTitle));
     setWindowIcon(appIcon());
     setFixedSize(ClientArea.toPixels());
     setBackground(this, Colors::PanelPeach);
@@ -47,7 +47,7 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     makeLabel(this,
               {.name = "lblRecordHeading",
                .rect = {240, 120, 8640, 300},
-               .text = QStringLiteral("Your guesses over every run"),
+               .text = tr("Your guesses over every run"),
                .font = verdana(9.75, Weight::Bold)});
     for (int row = 0; row < int(SentenceNames.size()); ++row) {
         m_sentences.append(makeLabel(this,
@@ -62,19 +62,17 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     makeLabel(this,
               {.name = "lblLuckLines",
                .rect = {240, 5220, 8640, 660},
-               .text = QStringLiteral("The dashed lines are the luck lines: luck alone crosses "
-                                      "them in no more than 1 in 20 records over their whole "
-                                      "length. They widen as the record grows, so that looking "
-                                      "often cannot make luck pass for intuition."),
+               .text = tr("The dashed lines are the luck lines: luck alone crosses "
+                          "them in no more than 1 in 20 records over their whole "
+                          "length. They widen as the record grows, so that looking "
+                          "often cannot make luck pass for intuition."),
                .font = verdana(8.25),
                .wordWrap = true});
 
-    m_cmdClear = makeGreyButton(this, "cmdClear", {240, 5940, 1800, 465},
-                                QStringLiteral("&Clear Record"));
-    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 5940, 1800, 465},
-                                          QStringLiteral("&Save As CSV..."));
-    QPushButton *cmdClose =
-            makeGreyButton(this, "cmdClose", {7620, 5940, 1260, 465}, QStringLiteral("Close"));
+    m_cmdClear = makeGreyButton(this, "cmdClear", {240, 5940, 1800, 465}, tr("&Clear Record"));
+    QPushButton *cmdSave =
+            makeGreyButton(this, "cmdSave", {2160, 5940, 1800, 465}, tr("&Save As CSV..."));
+    QPushButton *cmdClose = makeGreyButton(this, "cmdClose", {7620, 5940, 1260, 465}, tr("Close"));
     connect(m_cmdClear, &QPushButton::clicked, this, &RecordWindow::clearRecord);
     connect(cmdSave, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -91,8 +89,8 @@ void RecordWindow::showFigures()
         const CardTest test = AllCardTests[row];
         const CardTestFacts &facts = ::facts(test);
         m_sentences[row]->setText(
-                recordSentence(facts.name, m_record.tally(test), facts.chancePerGuess()));
-        courses.append({facts.name, facts.chancePerGuess(),
+                recordSentence(facts.name(), m_record.tally(test), facts.chancePerGuess()));
+        courses.append({facts.name(), facts.chancePerGuess(),
                         m_record.path(test, m_chart->plotWidth()),
                         facts.buttonColor.darker(CourseDarkening)});
     }
@@ -103,8 +101,8 @@ void RecordWindow::showFigures()
 void RecordWindow::clearRecord()
 {
     const MessageAnswer answer = m_messageBoxes.show(
-            {.text = QStringLiteral("Clear your whole record of guesses, of every run? This "
-                                    "cannot be undone."),
+            {.text = tr("Clear your whole record of guesses, of every run? This "
+                        "cannot be undone."),
              .title = ApplicationTitle,
              .icon = MessageIcon::Warning,
              .buttons = MessageButtons::YesNo,
@@ -116,14 +114,14 @@ void RecordWindow::clearRecord()
 
 void RecordWindow::saveAsCsv()
 {
-    const QString fileName = m_files.saveFileName(this, QStringLiteral("Save Your Record"),
+    const QString fileName = m_files.saveFileName(this, tr("Save Your Record"),
                                                   QStringLiteral("quorvex-record.csv"));
     if (fileName.isEmpty())
         return;
     const QString whyNot = m_record.saveCsv(fileName);
     if (whyNot.isEmpty())
         return;
-    m_messageBoxes.show({.text = QStringLiteral("Your record could not be saved as %1: %2.")
+    m_messageBoxes.show({.text = tr("Your record could not be saved as %1: %2.")
                                          .arg(QDir::toNativeSeparators(fileName), whyNot),
                          .title = ApplicationTitle,
                          .icon = MessageIcon::Error,
