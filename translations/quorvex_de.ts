@@ -5,547 +5,558 @@
     <name>AboutWindow</name>
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen es aber oft nicht und nutzen sie darum nicht. Genau dabei will Quorvex helfen. Es ist ein spannender &amp; intuitiver Test übersinnlicher Fähigkeiten, der Menschen helfen soll, sie zu verbessern. Mit ihm entfesseln Sie verborgene Kräfte, lernen Ihr inneres Selbst besser kennen und helfen anderen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation>Hier klicken: %1 besuchen</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft bereits</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Vaticor Now</source>
+        <translation>Das beliebteste Online-Forum für Mystik. Die beste Quelle für alles Mystische. Jetzt Vaticor besuchen</translation>
     </message>
 </context>
 <context>
     <name>BrandingLabels</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Software mit Ihrer Marke.  Mehr Treue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Seite hier. Mehr unter „Hilfe“.Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdienen Sie von zu Hause. Starten Sie Ihr eigenes Internetgeschäft. Diese Software ganz unter der Marke Ihrer Website.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation> Hier klicken für Einzelheiten.</translation>
     </message>
 </context>
 <context>
     <name>CardTest</name>
     <message>
         <source>Pick The Right Color Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Kartenfarbe</translation>
     </message>
     <message>
         <source>Pick The Right Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Karte</translation>
     </message>
 </context>
 <context>
     <name>Cards</name>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>König</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2-%1</translation>
     </message>
 </context>
 <context>
     <name>Chance</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>more than 99.9 % of the time</source>
-        <translation type="unfinished"></translation>
+        <translation>in mehr als 99,9 % der Fälle</translation>
     </message>
     <message>
         <source>fewer than 1 in %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>in weniger als 1 von %1 Fällen</translation>
     </message>
     <message>
         <source>%1 of the time</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 der Fälle</translation>
     </message>
     <message>
         <source>%1: %2 right in %3. Chance alone gives %4 on average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 richtig von %3. Der Zufall allein ergibt im Mittel %4</translation>
     </message>
     <message>
         <source>%1; %2 or more happens by luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2 oder mehr gibt es durch Glück %3.</translation>
     </message>
 </context>
 <context>
     <name>ColorCardPanel</name>
     <message>
         <source>Close your eyes, think deeply and then click on any card of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Augen schließen, tief nachdenken und dann eine Karte Ihrer Wahl anklicken.</translation>
     </message>
     <message>
         <source>Black card</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarze Karte</translation>
     </message>
     <message>
         <source>Red card</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Karte</translation>
     </message>
 </context>
 <context>
     <name>ExitPromoWindow</name>
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Sibylware. From a single software, we have now grown to become the world’s largest resource of sibylware. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihnen dieses Programm gefallen, interessiert Sie sicher unsere übrige Sibylware. Aus einem Programm ist die größte Sammlung von Sibylware der Welt geworden. Astrologie, Übersinnliches, Tarot, Numerologie oder Okkultes: Wir haben Programme für jedes Gebiet und so eine große Auswahl für jedes Interesse.</translation>
     </message>
     <message>
         <source>All the programs in the Sibylware suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Programme der Sibylware-Reihe sind einfach zu bedienen, machen Spaß und sind sehr lehrreich. Probieren Sie sie heute aus und erzählen Sie Freunden und Familie davon. </translation>
     </message>
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sibylware wie diese gibt es nur mit Ihrer Unterstützung. Am besten unterstützen Sie Vaticor, indem Sie regelmäßig vorbeischauen und bei Diskussionen und Aktionen im Forum mitmachen.</translation>
     </message>
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und Aktionen mitmachen. Ohne Ihre regelmäßigen Besuche bei Vaticor lässt sich diese Software nicht pflegen</translation>
     </message>
     <message>
         <source>Vaticor is a FREE online discussion forum for all things mystic. To help Vaticor develop and maintain this software visit Vaticor regularly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaticor ist ein KOSTENLOSES Online-Forum für alles Mystische. Besuchen Sie Vaticor regelmäßig und helfen Sie so, diese Software zu pflegen.</translation>
     </message>
     <message>
         <source>Vaticor needs your help. All you need to do is visit Vaticor regularly and take part in the various discussions and activites to help us maintain and develop more Sibylware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaticor braucht Ihre Hilfe. Besuchen Sie Vaticor einfach regelmäßig und machen Sie bei Diskussionen und Aktionen mit, damit wir mehr Sibylware pflegen und entwickeln können.</translation>
     </message>
     <message>
         <source>Download Sibylware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sibylware laden</translation>
     </message>
     <message>
         <source>Click Here To Visit Sibylware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken: Sibylware besuchen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Click Here To Visit Vaticor Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken: Vaticor besuchen</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>GuessRecord</name>
     <message>
         <source>the record cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufzeichnung lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
         <source>Your record of guesses was written by a newer version of Quorvex. It is shown as it is, but the guesses of this run are not added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufzeichnung der Tipps stammt von einer neueren Version von Quorvex. Sie wird gezeigt, wie sie ist, aber die Tipps dieser Sitzung kommen nicht hinzu.</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>%1 beside it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daneben ist schreibgeschützt</translation>
     </message>
     <message>
         <source>its folder takes no new files</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner nimmt keine neuen Dateien auf</translation>
     </message>
     <message>
         <source>Your record of guesses, %1, cannot be written: %2. It is shown as it is, but the guesses of this run are not added to it. Once it can be written again, the record goes on at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufzeichnung der Tipps, %1, lässt sich nicht schreiben: %2. Sie wird gezeigt, wie sie ist, aber die Tipps dieser Sitzung kommen nicht hinzu. Sobald sie wieder geschrieben werden kann, geht die Aufzeichnung beim nächsten Start weiter.</translation>
     </message>
     <message>
         <source>the record cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufzeichnung lässt sich nicht schreiben</translation>
     </message>
     <message>
         <source>%1 cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht beiseitelegen</translation>
     </message>
     <message>
         <source>Your record of guesses could not be read. It was put aside as %1, and a new record starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufzeichnung der Tipps ließ sich nicht lesen. Sie wurde als %1 beiseitegelegt, und eine neue Aufzeichnung beginnt.</translation>
     </message>
     <message>
         <source>Your record of guesses cannot be kept (%1). The game goes on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufzeichnung der Tipps kann nicht geführt werden (%1). Das Spiel geht ohne sie weiter.</translation>
     </message>
 </context>
 <context>
     <name>HoverCaption</name>
     <message>
         <source>Click To Play Pick The Right Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken und „Die richtige Karte“ spielen</translation>
     </message>
 </context>
 <context>
     <name>LuckChart</name>
     <message>
         <source>Your guesses against luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tipps gegen das Glück</translation>
     </message>
     <message>
         <source>No guesses yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Tipps.</translation>
     </message>
     <message>
         <source>Guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Right answers above chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige über dem Zufall</translation>
     </message>
 </context>
 <context>
     <name>LuckEvidence</name>
     <message>
         <source>Within what luck alone gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb dessen, was Glück allein ergibt</translation>
     </message>
     <message>
         <source>Above what luck alone gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem, was Glück allein ergibt</translation>
     </message>
     <message>
         <source>Below what luck alone gives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dem, was Glück allein ergibt</translation>
     </message>
     <message>
         <source>%1: no evidence against luck.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Beleg gegen bloßes Glück.</translation>
     </message>
     <message>
         <source>%1: luck alone builds evidence this strong in no more than 1 in %2 records, however long they are played.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Glück allein liefert einen so starken Beleg in höchstens 1 von %2 Aufzeichnungen, wie lange sie auch gespielt werden.</translation>
     </message>
     <message>
         <source>%1: no guesses yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: noch keine Tipps.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Click On One option and get started! </source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Test und legen Sie los! </translation>
     </message>
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Quorvex. Übersinnliche Fähigkeiten stecken in uns allen. Manche Menschen sind mit diesen angeborenen Fähigkeiten aber vertrauter als andere. Quorvex hilft Ihnen, Ihre angeborenen übersinnlichen Fähigkeiten zu testen. Es ist ein völlig kostenloses Testprogramm.</translation>
     </message>
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Quorvex. Hier verbessern Sie Ihre übersinnlichen Fähigkeiten</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Update suchen</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Besuchen Sie uns</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über das Programm</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spenden</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geld verdienen</translation>
     </message>
     <message>
         <source>Your &amp;Record...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre &amp;Aufzeichnung...</translation>
     </message>
 </context>
 <context>
     <name>RecordWindow</name>
     <message>
         <source>Your Record - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufzeichnung - %1</translation>
     </message>
     <message>
         <source>Your guesses over every run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tipps aus allen Sitzungen</translation>
     </message>
     <message>
         <source>The dashed lines are the luck lines: luck alone crosses them in no more than 1 in 20 records over their whole length. They widen as the record grows, so that looking often cannot make luck pass for intuition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelt: die Glückslinien. Glück allein überschreitet sie auf ganzer Länge in höchstens 1 von 20 Aufzeichnungen. Sie weiten sich mit der Aufzeichnung, damit häufiges Nachsehen Glück nicht als Intuition erscheinen lässt.</translation>
     </message>
     <message>
         <source>&amp;Clear Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Save As CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;speichern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Clear your whole record of guesses, of every run? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre ganze Aufzeichnung aller Sitzungen löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Save Your Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung speichern</translation>
     </message>
     <message>
         <source>Your record could not be saved as %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufzeichnung ließ sich nicht als %1 speichern: %2.</translation>
     </message>
 </context>
 <context>
     <name>Referral</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nachricht</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Freundes</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail des Freundes</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verschiedene E-Mail-Adressen eingeben</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine gültige E-Mail-Adresse eingeben</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Ihren Namen eingeben</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Ihre Nachricht eingeben</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Namen des Freundes eingeben</translation>
     </message>
 </context>
 <context>
     <name>ReferralPanel</name>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Freunde werben</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt &amp;empfehlen</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine E-Mail-Adresse enthält keine Leerzeichen</translation>
     </message>
 </context>
 <context>
     <name>ResultWindow</name>
     <message>
         <source>TRY AGAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>NOCHMAL</translation>
     </message>
     <message>
         <source>Drawn: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogen: %1.</translation>
     </message>
 </context>
 <context>
     <name>RightCardPanel</name>
     <message>
         <source>, card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, Karte %1 von %2</translation>
     </message>
     <message>
         <source>The Chosen Card is one of the Eight Cards displayed below. Concentrate And Pick The Chosen Card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gezogene Karte ist eine der acht Karten unten. Konzentrieren Sie sich und wählen Sie sie.</translation>
     </message>
     <message>
         <source>Click on Refresh to Change the Displayed Cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Neu geben“ kommen andere Karten.</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu geben</translation>
     </message>
     <message>
         <source>New cards: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karten: %1.</translation>
     </message>
 </context>
 <context>
     <name>RoundSequence</name>
     <message>
         <source>This is the Right Answer! Now take a deep breath, relax your mind and aim to predict the right answer again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig! Atmen Sie tief durch, entspannen Sie sich und sagen Sie die richtige Antwort erneut voraus.</translation>
     </message>
     <message>
         <source>Incorrect: Don&apos;t lose hope! Relax, take a deep breath, keep a calm mind and guess again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch: Nur Mut! Entspannen Sie sich, atmen Sie tief durch, bleiben Sie ruhig und raten Sie neu.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoard</name>
     <message>
         <source>%1 :-  %2 Correct Out Of %3 Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :-  %2 richtig von %3 Versuchen</translation>
     </message>
 </context>
 <context>
     <name>TestPanel</name>
     <message>
         <source>Crystal ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Kristallkugel</translation>
     </message>
 </context>
 <context>
     <name>TestWindow</name>
     <message>
         <source>Please Wait ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten ...</translation>
     </message>
     <message>
         <source>Quorvex is generating the Result for You..</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvex ermittelt Ihr Ergebnis..</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Update suchen</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Programm gibt es vielleicht ein Update<byte value="xd"/>Möchten Sie nach einem Update suchen?</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qtsetup.h"
 
+#include "games/chance.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,8 +22,11 @@ void loadTranslations()
     const QLocale language;
     auto *program = new QTranslator(qApp);
     if (program->load(language, QStringLiteral("quorvex"), QStringLiteral("_"),
-                      QStringLiteral(":/i18n")))
+                      QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(program);
+        // Numbers in the sentences take the form of the language they are written in.
+        setTextLocale(QLocale(program->language()));
+    }
     auto *qt = new QTranslator(qApp);
     if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -52,10 +52,24 @@ QString describeOdds(int right, double log10Chance)
 
 } // namespace
 
+namespace {
+
+QLocale &textLanguage()
+{
+    static QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+} // namespace
+
 const QLocale &textLocale()
 {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    return textLanguage();
+}
+
+void setTextLocale(const QLocale &locale)
+{
+    textLanguage() = locale;
 }
 
 QString formatPowerOfTen(int power)

@@ -14,8 +14,10 @@ class QLocale;
 // smallest double.
 double log10ChanceOfAtLeast(int right, int tries, double chancePerTry);
 
-// The game's texts write numbers in English, whatever the player's locale: "1,000,000".
+// The language of the game's texts, whose form their numbers take: English ("1,000,000") until
+// the program's texts are set to another.
 const QLocale &textLocale();
+void setTextLocale(const QLocale &locale);
 // "1,000", "10,000", ... "1,000,000,000,000", then "10^13" and on.
 QString formatPowerOfTen(int power);
 

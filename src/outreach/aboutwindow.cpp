@@ -61,7 +61,7 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
     auto *lblHomePage = makeLinkLabel(this,
                                       {.name = "lblHomePage",
                                        .rect = {1320, 2203, 0, 0},
-                                       .text = "Click here to visit " + pages.siteBase(),
+                                       .text = tr("Click here to visit %1").arg(pages.siteBase()),
                                        .font = linkFont,
                                        .color = Colors::MaroonText,
                                        .sizing = Sizing::ToText});

@@ -16,7 +16,8 @@ QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &la
             makeLinkLabel(bar,
                           {.name = "Label61",
                            .rect = label,
-                           .text = QStringLiteral(
+                           .text = QCoreApplication::translate(
+                                   "Banner",
                                    "The Most Popular Online Mystic Discussion Board. Best "
                                    "Resource For Everything Mystic. Visit Vaticor Now"),
                            .font = verdana(9, Weight::Bold, Underline::Yes),

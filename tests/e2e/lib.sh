@@ -456,9 +456,10 @@ guess_and_close() { # x y
     close_result
 }
 
-# The program runs with a known short date form (M/d/yy, stored as M/d/yyyy). A scenario may
-# set $run_as (a command that runs it as another user) and $player_path (its PATH).
-player_locale=(LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8)
+# The program runs in English with a known short date form (M/d/yy, stored as M/d/yyyy), or in
+# $player_language (say de_DE.UTF-8). A scenario may set $run_as (a command that runs it as
+# another user) and $player_path (its PATH).
+player_locale=(LANG=${player_language:-en_US.UTF-8} LC_ALL=${player_language:-en_US.UTF-8})
 run_as=()
 start() {
     "${run_as[@]}" env PATH="${player_path:-$PATH}" "${player_locale[@]}" \

@@ -16,7 +16,8 @@ def texts(catalogue):
     for context in ElementTree.parse(catalogue).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            found.add((name, message.findtext("source"), message.findtext("comment") or ""))
+            source = "".join(message.find("source").itertext())
+            found.add((name, source, message.findtext("comment") or ""))
     return found
 
 

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: MIT
+// Every window in English and in each language the program ships: each label's and button's
+// text fits its box at the window's fonts, and no access key stands twice in a window or a menu.
+#include "fakes/fakeplatform.h"
+#include "fakes/modal.h"
+#include "fakes/windowfixture.h"
+
+#include "app/mainwindow.h"
+#include "games/chance.h"
+#include "games/testwindow.h"
+#include "outreach/aboutwindow.h"
+#include "outreach/exitpromowindow.h"
+#include "outreach/updatereminder.h"
+#include "record/guessrecord.h"
+#include "record/recordwindow.h"
+#include "settings/settingsstore.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A caption as it shows: "&&" is an ampersand, a lone "&" marks the access key.
+QString shownText(QString caption)
+{
+    caption.replace(u"&&"_s, u"\x01"_s);
+    caption.remove(u'&');
+    return caption.replace(u'\x01', u'&');
+}
+
+QString describe(const QWidget *widget, const QString &text)
+{
+    return u"%1 in %2: \"%3\""_s.arg(widget->objectName(), widget->window()->objectName(), text);
+}
+
+// Where a text does not fit the box it is shown in.
+QStringList misfits(const QWidget *window)
+{
+    QStringList found;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(window))
+            continue;
+        const QRect box = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(box, flags, label->text());
+        // A label sized to its text grows to the right: it must end within its panel.
+        const bool sizedToText = !label->wordWrap() && label->width() == label->sizeHint().width();
+        const bool cutOff =
+                sizedToText && label->geometry().right() > label->parentWidget()->width();
+        if (needed.width() > box.width() || needed.height() > box.height() || cutOff)
+            found.append(describe(label, label->text()));
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty() || !button->isVisibleTo(window))
+            continue;
+        int room = button->width() - 4;
+        if (qobject_cast<const QCheckBox *>(button))
+            room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                    button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        const QString text = shownText(button->text());
+        if (button->fontMetrics().horizontalAdvance(text) > room)
+            found.append(describe(button, text));
+    }
+    for (const QGroupBox *panel : window->findChildren<QGroupBox *>()) {
+        if (panel->isVisibleTo(window) &&
+            panel->fontMetrics().horizontalAdvance(panel->title()) > panel->width() - 16)
+            found.append(describe(panel, panel->title()));
+    }
+    for (const QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (box->isVisibleTo(window) &&
+            box->fontMetrics().horizontalAdvance(box->text()) > box->width() - 6)
+            found.append(describe(box, box->text()));
+    }
+    return found;
+}
+
+QString accessKey(const QString &caption)
+{
+    return QKeySequence::mnemonic(caption).toString();
+}
+
+// Access keys that stand twice: among the window's buttons, panels and menu titles, and among
+// the entries of each of its menus.
+QStringList repeatedAccessKeys(const QWidget *window)
+{
+    QStringList found;
+    auto checkOnce = [&found](const QStringList &captions, const QString &where) {
+        QMap<QString, QString> taken;
+        for (const QString &caption : captions) {
+            const QString key = accessKey(caption);
+            if (key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                found.append(u"%1 in %2: \"%3\" and \"%4\""_s.arg(key, where, taken[key], caption));
+            taken.insert(key, caption);
+        }
+    };
+    QStringList captions;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(window))
+            captions.append(button->text());
+    }
+    for (const QGroupBox *panel : window->findChildren<QGroupBox *>()) {
+        if (panel->isVisibleTo(window))
+            captions.append(panel->title());
+    }
+    if (const auto *bar = window->findChild<QMenuBar *>()) {
+        for (const QAction *menu : bar->actions())
+            captions.append(menu->text());
+    }
+    checkOnce(captions, window->objectName());
+    for (const QMenu *menu : window->findChildren<QMenu *>()) {
+        QStringList entries;
+        for (const QAction *entry : menu->actions())
+            entries.append(entry->text());
+        checkOnce(entries, menu->objectName());
+    }
+    return found;
+}
+
+QStringList problemsOf(const QWidget *window)
+{
+    return misfits(window) + repeatedAccessKeys(window);
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void everyWindowFits_data();
+    void everyWindowFits();
+
+private:
+    void speak(const QString &language);
+    QList<std::shared_ptr<QTranslator>> m_translators;
+};
+
+void TestTranslations::cleanup()
+{
+    for (const auto &translator : std::as_const(m_translators))
+        QCoreApplication::removeTranslator(translator.get());
+    m_translators.clear();
+    setTextLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestTranslations::speak(const QString &language)
+{
+    const QLocale locale(language);
+    setTextLocale(locale);
+    for (const auto &[name, folder] :
+         {std::pair{u"quorvex"_s, u":/i18n"_s},
+          std::pair{u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}}) {
+        auto translator = std::make_shared<QTranslator>();
+        if (translator->load(locale, name, u"_"_s, folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            m_translators.append(translator);
+        }
+    }
+}
+
+void TestTranslations::everyWindowFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::newRow("en") << u"en_US"_s << u"&Yes"_s;
+    const QStringList catalogues = QDir(u":/i18n"_s).entryList({u"quorvex_*.qm"_s});
+    QVERIFY(!catalogues.isEmpty());
+    for (const QString &catalogue : catalogues) {
+        const QString language = catalogue.mid(8).chopped(3);
+        QTest::newRow(qPrintable(language)) << language << QString();
+    }
+}
+
+void TestTranslations::everyWindowFits()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    speak(language);
+    if (language != u"en_US")
+        QVERIFY2(m_translators.size() == 2, "the program's catalogue and Qt's own both load");
+    QStringList problems;
+
+    // The main window, in both views, with the hover caption up and long counts.
+    FakePlatform fake;
+    ScoreBoard scores({32767, 32767}, {32767, 32767});
+    WebPages pages(fake.browser, TestSite);
+    SettingsStore store(fake.settings, u"quorvex"_s);
+    UpdateReminder reminder(store, fake.clock, fake.messageBoxes, pages);
+    {
+        MainWindow main({scores, fake.random, reminder, pages});
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseMove(main.findChild<QWidget *>(u"cmdRightCard"_s));
+        problems += problemsOf(&main);
+        main.findChild<QPushButton *>(u"cmdScore"_s)->click();
+        problems += problemsOf(&main);
+    }
+
+    // Both tests, each with a verdict of either kind.
+    FakeGuessLog log;
+    for (CardTest test : AllCardTests) {
+        for (bool right : {true, false}) {
+            TestWindow window({scores, fake.random, fake.sleeper, pages, log});
+            window.prepareTest(test);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            problems += problemsOf(&window);
+            onNextModal([&problems](QWidget *result) {
+                problems += problemsOf(result);
+                result->findChild<QPushButton *>(u"cmdTry"_s)->click();
+            });
+            // The colour test draws card 1, a black one; the eight-card test the first place.
+            fake.random.script = {0.0};
+            const char *choice = test == CardTest::ColorCard
+                    ? (right ? "cmdBlackCard" : "cmdRedCard")
+                    : (right ? "picCard0" : "picCard1");
+            QTest::mouseClick(window.findChild<QWidget *>(QLatin1StringView(choice)),
+                              Qt::LeftButton, {}, QPoint(5, 5));
+        }
+    }
+
+    // The exit window with each of its forum texts, and the About window.
+    for (double r : {0.0, 0.25, 0.5, 0.75}) {
+        fake.random.script = {r};
+        ExitPromoWindow exit({fake.random, fake.clock, fake.messageBoxes, pages, QIcon()});
+        problems += problemsOf(&exit);
+    }
+    problems += problemsOf(std::make_unique<AboutWindow>(pages).get());
+
+    // The record window empty, then with the longest sentences it writes.
+    GuessRecord record(fake.dataFolder.path(), fake.clock, [](const RecordTrouble &) {});
+    problems += problemsOf(
+            std::make_unique<RecordWindow>(record, fake.messageBoxes, fake.files, nullptr).get());
+    for (int guess = 0; guess < 400; ++guess) {
+        record.keep(CardTest::ColorCard, true);
+        record.keep(CardTest::RightCard, false);
+    }
+    problems += problemsOf(
+            std::make_unique<RecordWindow>(record, fake.messageBoxes, fake.files, nullptr).get());
+
+    // A question in a message box answers in the language's own words.
+    QtMessageBoxes boxes;
+    QString shownYes;
+    onNextModal([&shownYes](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        shownYes = box->button(QMessageBox::Yes)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    boxes.show({.text = u"?"_s, .title = u"Quorvex"_s, .buttons = MessageButtons::YesNo});
+    if (yes.isEmpty())
+        QVERIFY2(shownYes != u"&Yes", "Qt's own words are translated");
+    else
+        QCOMPARE(shownYes, yes);
+
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
