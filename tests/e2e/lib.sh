@@ -446,9 +446,9 @@ go_back() {
     main=$(other_window "$title" "$test_window")
     wait_count "$title" 1
 }
-# Enter on the result window, once it is up and has the keyboard; waits until it has closed.
 # Returns once the window manager has dealt with the clicks and keys it already has.
 window_manager_sync() { "${QUORVEX_WM_SYNC:?the path of the wm_sync tool}"; }
+# Enter on the result window, once it is up and has the keyboard; waits until it has closed.
 close_result() { keys_to "$(wait_window "$result_title")" Return && wait_count "$result_title" 0; }
 # Guesses in the test window and closes the result window after the pause.
 guess_and_close() { # x y
