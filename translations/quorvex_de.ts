@@ -5,14 +5,17 @@
     <name>AboutWindow</name>
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
+        <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
         <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen es aber oft nicht und nutzen sie darum nicht. Genau dabei will Quorvex helfen. Es ist ein spannender &amp; intuitiver Test übersinnlicher Fähigkeiten, der Menschen helfen soll, sie zu verbessern. Mit ihm entfesseln Sie verborgene Kräfte, lernen Ihr inneres Selbst besser kennen und helfen anderen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>Button, 84 x 23 px: one line of about 12 characters.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
+        <extracomment>A link, one line sized to its text in a 404 px window; %1 is the site&apos;s address.</extracomment>
         <translation>Hier klicken: %1 besuchen</translation>
     </message>
 </context>
@@ -27,6 +30,7 @@
     <name>Banner</name>
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Vaticor Now</source>
+        <extracomment>A link, wrapped in 575 x 39 px: 2 lines of about 80 characters.</extracomment>
         <translation>Das beliebteste Online-Forum für Mystik. Die beste Quelle für alles Mystische. Jetzt Vaticor besuchen</translation>
     </message>
 </context>
@@ -34,14 +38,17 @@
     <name>BrandingLabels</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
+        <extracomment>A link, wrapped in 383 x 41 px: 3 lines of about 63 characters. &amp;&amp; shows one &amp;.</extracomment>
         <translation>Diese Software mit Ihrer Marke.  Mehr Treue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Seite hier. Mehr unter „Hilfe“.Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <extracomment>A link with the next text after it, wrapped in 383 x 41 px: 3 lines of about 63 characters for both.</extracomment>
         <translation>Verdienen Sie von zu Hause. Starten Sie Ihr eigenes Internetgeschäft. Diese Software ganz unter der Marke Ihrer Website.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
+        <extracomment>Follows the offer in the same box, from a space.</extracomment>
         <translation> Hier klicken für Einzelheiten.</translation>
     </message>
 </context>
@@ -49,10 +56,12 @@
     <name>CardTest</name>
     <message>
         <source>Pick The Right Color Card</source>
+        <extracomment>A test&apos;s name: on a 241 x 81 px button (2 lines of about 22 characters) and in sentences.</extracomment>
         <translation>Die richtige Kartenfarbe</translation>
     </message>
     <message>
         <source>Pick The Right Card</source>
+        <extracomment>A test&apos;s name: on a 241 x 81 px button (2 lines of about 22 characters) and in sentences.</extracomment>
         <translation>Die richtige Karte</translation>
     </message>
 </context>
@@ -92,6 +101,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>A card&apos;s name, read out by screen readers: %1 its rank (&quot;Queen&quot;), %2 its suit (&quot;hearts&quot;).</extracomment>
         <translation>%2-%1</translation>
     </message>
 </context>
@@ -119,6 +129,7 @@
     </message>
     <message>
         <source>%1; %2 or more happens by luck %3.</source>
+        <extracomment>%1 the count against chance, %2 right guesses, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
         <translation>%1; %2 oder mehr gibt es durch Glück %3.</translation>
     </message>
 </context>
@@ -126,14 +137,17 @@
     <name>ColorCardPanel</name>
     <message>
         <source>Close your eyes, think deeply and then click on any card of your choice.</source>
+        <extracomment>Wrapped in 371 x 32 px: 2 lines of about 53 characters.</extracomment>
         <translation>Augen schließen, tief nachdenken und dann eine Karte Ihrer Wahl anklicken.</translation>
     </message>
     <message>
         <source>Black card</source>
+        <extracomment>Read out by screen readers: a card face to pick.</extracomment>
         <translation>Schwarze Karte</translation>
     </message>
     <message>
         <source>Red card</source>
+        <extracomment>Read out by screen readers: a card face to pick.</extracomment>
         <translation>Rote Karte</translation>
     </message>
 </context>
@@ -141,42 +155,52 @@
     <name>ExitPromoWindow</name>
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Sibylware. From a single software, we have now grown to become the world’s largest resource of sibylware. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
+        <extracomment>First of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.</extracomment>
         <translation>Hat Ihnen dieses Programm gefallen, interessiert Sie sicher unsere übrige Sibylware. Aus einem Programm ist die größte Sammlung von Sibylware der Welt geworden. Astrologie, Übersinnliches, Tarot, Numerologie oder Okkultes: Wir haben Programme für jedes Gebiet und so eine große Auswahl für jedes Interesse.</translation>
     </message>
     <message>
         <source>All the programs in the Sibylware suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
+        <extracomment>Second of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.</extracomment>
         <translation>Alle Programme der Sibylware-Reihe sind einfach zu bedienen, machen Spaß und sind sehr lehrreich. Probieren Sie sie heute aus und erzählen Sie Freunden und Familie davon. </translation>
     </message>
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
+        <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
         <translation>Sibylware wie diese gibt es nur mit Ihrer Unterstützung. Am besten unterstützen Sie Vaticor, indem Sie regelmäßig vorbeischauen und bei Diskussionen und Aktionen im Forum mitmachen.</translation>
     </message>
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
+        <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
         <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und Aktionen mitmachen. Ohne Ihre regelmäßigen Besuche bei Vaticor lässt sich diese Software nicht pflegen</translation>
     </message>
     <message>
         <source>Vaticor is a FREE online discussion forum for all things mystic. To help Vaticor develop and maintain this software visit Vaticor regularly.</source>
+        <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
         <translation>Vaticor ist ein KOSTENLOSES Online-Forum für alles Mystische. Besuchen Sie Vaticor regelmäßig und helfen Sie so, diese Software zu pflegen.</translation>
     </message>
     <message>
         <source>Vaticor needs your help. All you need to do is visit Vaticor regularly and take part in the various discussions and activites to help us maintain and develop more Sibylware.</source>
+        <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
         <translation>Vaticor braucht Ihre Hilfe. Besuchen Sie Vaticor einfach regelmäßig und machen Sie bei Diskussionen und Aktionen mit, damit wir mehr Sibylware pflegen und entwickeln können.</translation>
     </message>
     <message>
         <source>Download Sibylware</source>
+        <extracomment>A panel&apos;s caption, 249 px wide: one line of about 30 characters.</extracomment>
         <translation>Sibylware laden</translation>
     </message>
     <message>
         <source>Click Here To Visit Sibylware</source>
+        <extracomment>A link, one line sized to its text in a 249 px panel: about 27 characters.</extracomment>
         <translation>Hier klicken: Sibylware besuchen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>Button, 83 x 25 px: one line of about 12 characters.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Click Here To Visit Vaticor Now</source>
+        <extracomment>A check box&apos;s text in large type, 479 px with the box: one line of about 40 characters.</extracomment>
         <translation>Hier klicken: Vaticor besuchen</translation>
     </message>
 </context>
@@ -238,6 +262,7 @@
     <name>HoverCaption</name>
     <message>
         <source>Click To Play Pick The Right Card</source>
+        <extracomment>One line sized to its text, from 264 px into a 593 px panel: at most about 44 characters. Names the eight-card test.</extracomment>
         <translation>Klicken und „Die richtige Karte“ spielen</translation>
     </message>
 </context>
@@ -253,10 +278,12 @@
     </message>
     <message>
         <source>Guesses</source>
+        <extracomment>The chart&apos;s axis title across, under the figures: one line.</extracomment>
         <translation>Tipps</translation>
     </message>
     <message>
         <source>Right answers above chance</source>
+        <extracomment>The chart&apos;s axis title up, turned beside a 200 px high panel: about 35 characters.</extracomment>
         <translation>Richtige über dem Zufall</translation>
     </message>
 </context>
@@ -264,6 +291,7 @@
     <name>LuckEvidence</name>
     <message>
         <source>Within what luck alone gives</source>
+        <extracomment>Starts the verdict, after the count, in a sentence wrapped in 576 x 48 px: 3 lines of about 96 characters for the whole sentence.</extracomment>
         <translation>Innerhalb dessen, was Glück allein ergibt</translation>
     </message>
     <message>
@@ -280,6 +308,7 @@
     </message>
     <message>
         <source>%1: luck alone builds evidence this strong in no more than 1 in %2 records, however long they are played.</source>
+        <extracomment>%1 the verdict&apos;s start, %2 how rare (&quot;322&quot;, &quot;10^18&quot;); ends a sentence wrapped in 576 x 48 px: 3 lines of about 96 characters for the whole.</extracomment>
         <translation>%1: Glück allein liefert einen so starken Beleg in höchstens 1 von %2 Aufzeichnungen, wie lange sie auch gespielt werden.</translation>
     </message>
     <message>
@@ -295,26 +324,32 @@
     <name>MainWindow</name>
     <message>
         <source>Score</source>
+        <extracomment>The button that opens the score view (the player&apos;s counts), 545 px wide: one line.</extracomment>
         <translation>Punkte</translation>
     </message>
     <message>
         <source>Ok</source>
+        <extracomment>The score view&apos;s button while the view is open, 545 px wide: one line.</extracomment>
         <translation>Ok</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>Button, 84 x 31 px: one line of about 12 characters.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Click On One option and get started! </source>
+        <extracomment>One line sized to its text, from 176 px into a 593 px panel: at most about 39 characters.</extracomment>
         <translation>Wählen Sie einen Test und legen Sie los! </translation>
     </message>
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
+        <extracomment>Wrapped in 553 x 57 px: 4 lines of about 92 characters.</extracomment>
         <translation>Willkommen bei Quorvex. Übersinnliche Fähigkeiten stecken in uns allen. Manche Menschen sind mit diesen angeborenen Fähigkeiten aber vertrauter als andere. Quorvex hilft Ihnen, Ihre angeborenen übersinnlichen Fähigkeiten zu testen. Es ist ein völlig kostenloses Testprogramm.</translation>
     </message>
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
+        <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
         <translation>Willkommen bei Quorvex. Hier verbessern Sie Ihre übersinnlichen Fähigkeiten</translation>
     </message>
     <message>
@@ -323,6 +358,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
@@ -342,6 +378,7 @@
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
+        <extracomment>Help menu: opens the forum site&apos;s home page.</extracomment>
         <translation>&amp;Besuchen Sie uns</translation>
     </message>
     <message>
@@ -354,6 +391,7 @@
     </message>
     <message>
         <source>Make Money &amp;Online</source>
+        <extracomment>A menu title of its own, beside Help.</extracomment>
         <translation>&amp;Geld verdienen</translation>
     </message>
     <message>
@@ -369,22 +407,27 @@
     </message>
     <message>
         <source>Your guesses over every run</source>
+        <extracomment>One line of 576 px: about 80 characters.</extracomment>
         <translation>Ihre Tipps aus allen Sitzungen</translation>
     </message>
     <message>
         <source>The dashed lines are the luck lines: luck alone crosses them in no more than 1 in 20 records over their whole length. They widen as the record grows, so that looking often cannot make luck pass for intuition.</source>
+        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
         <translation>Gestrichelt: die Glückslinien. Glück allein überschreitet sie auf ganzer Länge in höchstens 1 von 20 Aufzeichnungen. Sie weiten sich mit der Aufzeichnung, damit häufiges Nachsehen Glück nicht als Intuition erscheinen lässt.</translation>
     </message>
     <message>
         <source>&amp;Clear Record</source>
+        <extracomment>Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.</extracomment>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Save As CSV...</source>
+        <extracomment>Button, 120 x 31 px: one line of about 18 characters.</extracomment>
         <translation>CSV &amp;speichern...</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Button, 84 x 31 px: one line of about 12 characters. Closes this window.</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -404,6 +447,7 @@
     <name>Referral</name>
     <message>
         <source>Your Name</source>
+        <extracomment>Shown in a 225 x 19 px entry box until the player types: about 35 characters.</extracomment>
         <translation>Ihr Name</translation>
     </message>
     <message>
@@ -447,10 +491,12 @@
     <name>ReferralPanel</name>
     <message>
         <source>Refer A Friend</source>
+        <extracomment>A panel&apos;s caption, 471 px wide: one line.</extracomment>
         <translation>Freunde werben</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
+        <extracomment>Button, 225 x 19 px: one line of about 35 characters.</extracomment>
         <translation>Jetzt &amp;empfehlen</translation>
     </message>
     <message>
@@ -462,10 +508,12 @@
     <name>ResultWindow</name>
     <message>
         <source>TRY AGAIN</source>
+        <extracomment>Button, 169 x 33 px: one line of about 22 characters.</extracomment>
         <translation>NOCHMAL</translation>
     </message>
     <message>
         <source>Drawn: %1.</source>
+        <extracomment>Read out as the verdict opens; %1 names the card drawn.</extracomment>
         <translation>Gezogen: %1.</translation>
     </message>
 </context>
@@ -473,18 +521,22 @@
     <name>RightCardPanel</name>
     <message>
         <source>, card %1 of %2</source>
+        <extracomment>Read out after a card&apos;s name: its place %1 among the %2 cards.</extracomment>
         <translation>, Karte %1 von %2</translation>
     </message>
     <message>
         <source>The Chosen Card is one of the Eight Cards displayed below. Concentrate And Pick The Chosen Card.</source>
+        <extracomment>Wrapped in 317 x 48 px: 3 lines of about 45 characters.</extracomment>
         <translation>Die gezogene Karte ist eine der acht Karten unten. Konzentrieren Sie sich und wählen Sie sie.</translation>
     </message>
     <message>
         <source>Click on Refresh to Change the Displayed Cards.</source>
+        <extracomment>One line of 317 px: about 50 characters. Names the Refresh button.</extracomment>
         <translation>Mit „Neu geben“ kommen andere Karten.</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
+        <extracomment>Button, 124 x 31 px: one line of about 18 characters. Deals eight new cards.</extracomment>
         <translation>&amp;Neu geben</translation>
     </message>
     <message>
@@ -496,10 +548,12 @@
     <name>RoundSequence</name>
     <message>
         <source>This is the Right Answer! Now take a deep breath, relax your mind and aim to predict the right answer again.</source>
+        <extracomment>The verdict, wrapped in 297 x 57 px: 3 lines of about 42 characters.</extracomment>
         <translation>Richtig! Atmen Sie tief durch, entspannen Sie sich und sagen Sie die richtige Antwort erneut voraus.</translation>
     </message>
     <message>
         <source>Incorrect: Don&apos;t lose hope! Relax, take a deep breath, keep a calm mind and guess again.</source>
+        <extracomment>The verdict, wrapped in 297 x 57 px: 3 lines of about 42 characters.</extracomment>
         <translation>Falsch: Nur Mut! Entspannen Sie sich, atmen Sie tief durch, bleiben Sie ruhig und raten Sie neu.</translation>
     </message>
 </context>
@@ -507,6 +561,7 @@
     <name>ScoreBoard</name>
     <message>
         <source>%1 :-  %2 Correct Out Of %3 Attempts</source>
+        <extracomment>A line of the score view, which scrolls; %1 the test&apos;s name.</extracomment>
         <translation>%1 :-  %2 richtig von %3 Versuchen</translation>
     </message>
 </context>
@@ -521,18 +576,22 @@
     <name>TestWindow</name>
     <message>
         <source>Please Wait ...</source>
+        <extracomment>One line of 345 px in large type: about 20 characters.</extracomment>
         <translation>Bitte warten ...</translation>
     </message>
     <message>
         <source>Quorvex is generating the Result for You..</source>
+        <extracomment>One line of 345 px: about 45 characters.</extracomment>
         <translation>Quorvex ermittelt Ihr Ergebnis..</translation>
     </message>
     <message>
         <source>&amp;Back</source>
+        <extracomment>Button, 84 x 31 px: one line of about 12 characters.</extracomment>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>Button, 84 x 31 px: one line of about 12 characters.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
@@ -549,6 +608,7 @@
     </message>
     <message>
         <source>%1 - %2</source>
+        <extracomment>The window&apos;s name for screen readers: %1 the test, %2 the window&apos;s title.</extracomment>
         <translation>%1 - %2</translation>
     </message>
 </context>
@@ -556,6 +616,7 @@
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <extracomment>A message box&apos;s two lines, parted by the carriage return.</extracomment>
         <translation>Für dieses Programm gibt es vielleicht ein Update<byte value="xd"/>Möchten Sie nach einem Update suchen?</translation>
     </message>
 </context>

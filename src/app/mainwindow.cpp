@@ -34,11 +34,13 @@ constexpr auto TickInterval = std::chrono::milliseconds(100);
 
 QString scoreCaption()
 {
+    //: The button that opens the score view (the player's counts), 545 px wide: one line.
     return QCoreApplication::translate("MainWindow", "Score");
 }
 
 QString okCaption()
 {
+    //: The score view's button while the view is open, 545 px wide: one line.
     return QCoreApplication::translate("MainWindow", "Ok");
 }
 
@@ -73,7 +75,9 @@ MainWindow::MainWindow(const MainWindowServices &services)
             makeBanner(client, {120, 120, 8895, 615}, {120, 120, 8625, 585}, services.pages);
 
     QWidget *bottomBar = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colors::PanelPeach);
-    m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7440, 320, 1260, 465}, tr("&Exit"));
+    m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7440, 320, 1260, 465},
+                               //: Button, 84 x 31 px: one line of about 12 characters.
+                               tr("&Exit"));
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_welcomeTimer = new QTimer(bottomBar);
     m_welcomeTimer->setInterval(TickInterval);
@@ -125,18 +129,21 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     connect(m_cmdPickCards, &QPushButton::clicked, this,
             [this] { emit testRequested(CardTest::ColorCard); });
 
-    QLabel *invitation = makeLabel(fraMain,
-                                   {.name = "Label3",
-                                    .rect = {2640, 1680, 0, 0},
-                                    .text = tr("Click On One option and get started! "),
-                                    .font = verdana(9.75, Weight::Bold),
-                                    .color = Colors::InviteBlue,
-                                    .sizing = Sizing::ToText});
+    QLabel *invitation = makeLabel(
+            fraMain,
+            {.name = "Label3",
+             .rect = {2640, 1680, 0, 0},
+             //: One line sized to its text, from 176 px into a 593 px panel: at most about 39 characters.
+             .text = tr("Click On One option and get started! "),
+             .font = verdana(9.75, Weight::Bold),
+             .color = Colors::InviteBlue,
+             .sizing = Sizing::ToText});
 
     QLabel *introduction = makeLabel(
             fraMain,
             {.name = "Label2",
              .rect = {240, 855, 8295, 855},
+             //: Wrapped in 553 x 57 px: 4 lines of about 92 characters.
              .text = tr(
                      "Welcome to Quorvex. Psychic abilities exists within all of us. But some "
                      "people are more accustomed and tuned with these inborn abilities as compared "
@@ -147,16 +154,18 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
              .wordWrap = true});
 
     // Moves and changes color ten times a second: its text is laid out only once.
-    m_lblWelCome = makeStaticTextLabel(fraMain,
-                                       {.name = "lblWelCome",
-                                        .rect = WelcomeLine,
-                                        .text = tr("Wel Come To Quorvex. This Will help You to "
-                                                   "Improve Your Psychic Abilities"),
-                                        .font = verdana(8.25, Weight::Bold),
-                                        .color = Colors::SignalRed,
-                                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                        .wordWrap = true,
-                                        .background = Qt::black});
+    m_lblWelCome = makeStaticTextLabel(
+            fraMain,
+            {.name = "lblWelCome",
+             .rect = WelcomeLine,
+             //: The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.
+             .text = tr("Wel Come To Quorvex. This Will help You to "
+                        "Improve Your Psychic Abilities"),
+             .font = verdana(8.25, Weight::Bold),
+             .color = Colors::SignalRed,
+             .alignment = Qt::AlignHCenter | Qt::AlignTop,
+             .wordWrap = true,
+             .background = Qt::black});
 
     m_lblCaption = makeLabel(fraMain,
                              {.name = "lblCaption",
@@ -181,7 +190,10 @@ void MainWindow::buildMenus(WebPages &pages)
     QMenu *file = addNamedMenu(menuBar(), "mnuFile", tr("&File"));
     connect(addMenuEntry(file, "mnuRecord", recordMenuEntry()), &QAction::triggered, this,
             &MainWindow::recordRequested);
-    connect(addMenuEntry(file, "mnuExit", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
+    connect(addMenuEntry(file, "mnuExit",
+                         //: File menu: ends the program.
+                         tr("E&xit")),
+            &QAction::triggered, this, &QWidget::close);
     addLinkMenus(menuBar(), this, pages, tr("Check for Software &Update"));
 }
 

@@ -105,7 +105,7 @@ QString cardName(Catalogue catalogue, int number)
         suitName = TencardSuits.at(suit);
         rankName = TencardRanks.at(rank);
     }
-    // "Queen of hearts"
+    //: A card's name, read out by screen readers: %1 its rank ("Queen"), %2 its suit ("hearts").
     return QCoreApplication::translate("Cards", "%1 of %2")
             .arg(QCoreApplication::translate("Cards", rankName),
                  QCoreApplication::translate("Cards", suitName));

@@ -112,14 +112,17 @@ QString countAgainstChance(const QString &testName, qint64 right, qint64 tries, 
     // A mean of n x 1/2 or n x 1/8 is exact in a double, so its shortest form is all of it.
     const QString mean = textLocale().toString(double(tries) * chancePerTry, 'f',
                                                QLocale::FloatingPointShortest);
-    return QCoreApplication::translate("Chance",
-                                       "%1: %2 right in %3. Chance alone gives %4 on average")
+    return QCoreApplication::translate(
+                   "Chance",
+                   //: %1 the test's name, %2 right guesses, %3 guesses, %4 what chance alone gives on average.
+                   "%1: %2 right in %3. Chance alone gives %4 on average")
             .arg(testName, textLocale().toString(right), textLocale().toString(tries), mean);
 }
 
 QString chanceSentence(const QString &testName, int right, int tries, double chancePerTry)
 {
     // The count, then how often luck alone does as well.
+    //: %1 the count against chance, %2 right guesses, %3 how often ("12.5 % of the time").
     return QCoreApplication::translate("Chance", "%1; %2 or more happens by luck %3.")
             .arg(countAgainstChance(testName, right, tries, chancePerTry),
                  textLocale().toString(right),

@@ -34,15 +34,19 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
             makeLabel(this,
                       {.name = "Label1",
                        .rect = {1440, 600, 5565, 480},
+                       //: Wrapped in 371 x 32 px: 2 lines of about 53 characters.
                        .text = tr("Close your eyes, think deeply and then click on any card of "
                                   "your choice."),
                        .font = verdana(9.75, Weight::Bold),
                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
                        .wordWrap = true});
     m_cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175}, Qt::black,
+                                  //: Read out by screen readers: a card face to pick.
                                   tr("Black card"));
-    QPushButton *cmdRedCard = makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175},
-                                           Colors::SignalRed, tr("Red card"));
+    QPushButton *cmdRedCard =
+            makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175}, Colors::SignalRed,
+                         //: Read out by screen readers: a card face to pick.
+                         tr("Red card"));
     m_picDeckOfCards = makeDrawnCardPicture("picDeckOfCards", {7200, 240, 1500, 2010});
 
     stackTopFirst({instruction, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});

@@ -53,6 +53,7 @@ ResultWindow::ResultWindow(QWidget *parent)
     QPushButton *cmdTry = makeButton(picResult,
                                      {.name = "cmdTry",
                                       .rect = {1080, 1080, 2535, 495},
+                                      //: Button, 169 x 33 px: one line of about 22 characters.
                                       .caption = tr("TRY AGAIN"),
                                       .font = verdana(9.75, Weight::Bold),
                                       .face = Colors::ButtonGrey});
@@ -68,6 +69,7 @@ void ResultWindow::setResultMessage(const QString &message, const QColor &color)
 
 void ResultWindow::setDrawnCard(const QString &cardName)
 {
+    //: Read out as the verdict opens; %1 names the card drawn.
     setAccessibleName(tr("Drawn: %1.").arg(cardName));
 }
 

@@ -26,6 +26,7 @@ constexpr int CardsPerRow = int(CardColumns.size());
 // ", card 1 of 8": where a place lies among the eight, for a screen reader.
 QString placeSuffix(int place)
 {
+    //: Read out after a card's name: its place %1 among the %2 cards.
     return QCoreApplication::translate("RightCardPanel", ", card %1 of %2")
             .arg(place + 1)
             .arg(CardPlaces);
@@ -39,18 +40,21 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     QLabel *instruction = makeLabel(this,
                                     {.name = "Label2",
                                      .rect = {1920, 600, 4755, 720},
+                                     //: Wrapped in 317 x 48 px: 3 lines of about 45 characters.
                                      .text = tr("The Chosen Card is one of the Eight Cards "
                                                 "displayed below. Concentrate And Pick The "
                                                 "Chosen Card."),
                                      .font = verdana(9.75, Weight::Bold),
                                      .alignment = Qt::AlignHCenter | Qt::AlignTop,
                                      .wordWrap = true});
-    QLabel *refreshHint = makeLabel(this,
-                                    {.name = "Label3",
-                                     .rect = {1920, 1680, 4755, 210},
-                                     .text = tr("Click on Refresh to Change the Displayed Cards."),
-                                     .font = verdana(9, Weight::Bold),
-                                     .color = Colors::HintBlue});
+    QLabel *refreshHint =
+            makeLabel(this,
+                      {.name = "Label3",
+                       .rect = {1920, 1680, 4755, 210},
+                       //: One line of 317 px: about 50 characters. Names the Refresh button.
+                       .text = tr("Click on Refresh to Change the Displayed Cards."),
+                       .font = verdana(9, Weight::Bold),
+                       .color = Colors::HintBlue});
     keepOnOneLine(refreshHint);
 
     for (int k = 0; k < CardPlaces; ++k) {
@@ -64,8 +68,10 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
 
     m_picTenCardResult = makeDrawnCardPicture("picTenCardResult", {7320, 480, 1500, 2010});
 
-    QPushButton *cmdRefresh =
-            makeGreyButton(this, "cmdRefresh", {6840, 4680, 1860, 465}, tr("&Refresh"));
+    QPushButton *cmdRefresh = makeGreyButton(
+            this, "cmdRefresh", {6840, 4680, 1860, 465},
+            //: Button, 124 x 31 px: one line of about 18 characters. Deals eight new cards.
+            tr("&Refresh"));
     // The eight new cards are read out, as a sighted player sees them change.
     m_refreshNotice = new Notice(this);
     connect(cmdRefresh, &QPushButton::clicked, this, [this] {

@@ -28,11 +28,13 @@ struct Verdict
 Verdict verdictOf(bool right)
 {
     if (right)
+        //: The verdict, wrapped in 297 x 57 px: 3 lines of about 42 characters.
         return {QCoreApplication::translate("RoundSequence",
                                             "This is the Right Answer! Now take a deep breath, "
                                             "relax your mind and aim to predict the right answer "
                                             "again."),
                 Colors::RightVerdictGreen};
+    //: The verdict, wrapped in 297 x 57 px: 3 lines of about 42 characters.
     return {QCoreApplication::translate("RoundSequence",
                                         "Incorrect: Don't lose hope! Relax, take a deep breath, "
                                         "keep a calm mind and guess again."),

@@ -15,6 +15,7 @@ void increment(qint16 &count)
 
 QString summaryLine(CardTest test, TestScore score)
 {
+    //: A line of the score view, which scrolls; %1 the test's name.
     return QCoreApplication::translate("ScoreBoard", "%1 :-  %2 Correct Out Of %3 Attempts")
             .arg(facts(test).name(), QString::number(score.correct),
                  QString::number(score.attempts));

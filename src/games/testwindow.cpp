@@ -33,6 +33,7 @@ QWidget *makeWaitPanel(QWidget *window)
     makeLabel(picMessage,
               {.name = "Label7",
                .rect = {60, 60, 5175, 465},
+               //: One line of 345 px in large type: about 20 characters.
                .text = QCoreApplication::translate("TestWindow", "Please Wait ..."),
                .font = verdana(14.25, Weight::Bold),
                .color = Colors::SignalRed,
@@ -40,6 +41,7 @@ QWidget *makeWaitPanel(QWidget *window)
     makeLabel(picMessage,
               {.name = "Label6",
                .rect = {60, 600, 5175, 240},
+               //: One line of 345 px: about 45 characters.
                .text = QCoreApplication::translate("TestWindow",
                                                    "Quorvex is generating the Result for You.."),
                .font = verdana(9.75),
@@ -77,9 +79,12 @@ TestWindow::TestWindow(const TestWindowServices &services)
 
     // Built after the panels, so that the keyboard goes through the game before Back and Exit.
     QWidget *bottomBar = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colors::PanelPeach);
-    QPushButton *cmdBack =
-            makeGreyButton(bottomBar, "cmdBack", {6360, 300, 1260, 465}, tr("&Back"));
-    m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7680, 300, 1260, 465}, tr("&Exit"));
+    QPushButton *cmdBack = makeGreyButton(bottomBar, "cmdBack", {6360, 300, 1260, 465},
+                                          //: Button, 84 x 31 px: one line of about 12 characters.
+                                          tr("&Back"));
+    m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7680, 300, 1260, 465},
+                               //: Button, 84 x 31 px: one line of about 12 characters.
+                               tr("&Exit"));
     // Nothing in this window brings the co-branding label forward.
     BrandingLabels branding(bottomBar, services.pages);
     connect(cmdBack, &QPushButton::clicked, this, &TestWindow::requestBack);
@@ -103,6 +108,7 @@ void TestWindow::prepareTest(CardTest test)
 {
     const bool colorTest = test == CardTest::ColorCard;
     // The title is the same for both tests; screen readers also say which one opened.
+    //: The window's name for screen readers: %1 the test, %2 the window's title.
     setAccessibleName(tr("%1 - %2").arg(facts(test).name(), windowTitle()));
     // The panel behind goes out of sight altogether, so that neither Tab nor a screen reader
     // reaches the controls it covers. The keyboard starts on the game's first choice, ready

@@ -19,6 +19,7 @@ constexpr TwipsSize ClientArea{6060, 4020};
 // Shown as written: the "&" marks no access key here.
 QString description()
 {
+    //: Wrapped in 391 x 97 px: 7 lines of about 65 characters. The & shows as written.
     return QCoreApplication::translate(
             "AboutWindow",
             "All of us are born with intuitive powers and psychic abilities but may not be aware "
@@ -53,18 +54,22 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
     showPicture(picIcon, appIconPicture());
     picIcon->setAccessibleName(ApplicationTitle);
 
-    QPushButton *cmdOK = makeGreyButton(this, "cmdOK", {4650, 3600, 1260, 345}, tr("&OK"));
+    QPushButton *cmdOK = makeGreyButton(this, "cmdOK", {4650, 3600, 1260, 345},
+                                        //: Button, 84 x 23 px: one line of about 12 characters.
+                                        tr("&OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     const QFont linkFont = verdana(8.25, Weight::Bold, Underline::Yes);
-    auto *lblHomePage = makeLinkLabel(this,
-                                      {.name = "lblHomePage",
-                                       .rect = {1320, 2203, 0, 0},
-                                       .text = tr("Click here to visit %1").arg(pages.siteBase()),
-                                       .font = linkFont,
-                                       .color = Colors::MaroonText,
-                                       .sizing = Sizing::ToText});
+    auto *lblHomePage = makeLinkLabel(
+            this,
+            {.name = "lblHomePage",
+             .rect = {1320, 2203, 0, 0},
+             //: A link, one line sized to its text in a 404 px window; %1 is the site's address.
+             .text = tr("Click here to visit %1").arg(pages.siteBase()),
+             .font = linkFont,
+             .color = Colors::MaroonText,
+             .sizing = Sizing::ToText});
     connect(lblHomePage, &ClickableLabel::clicked, this,
             [&pages] { pages.open(PageKey::HomePage); });
 

@@ -16,6 +16,7 @@ QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &la
             makeLinkLabel(bar,
                           {.name = "Label61",
                            .rect = label,
+                           //: A link, wrapped in 575 x 39 px: 2 lines of about 80 characters.
                            .text = QCoreApplication::translate(
                                    "Banner",
                                    "The Most Popular Online Mystic Discussion Board. Best "

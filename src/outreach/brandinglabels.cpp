@@ -16,6 +16,7 @@ namespace {
 // Two blanks after "site." and after the ampersand; none between "details." and "Click".
 QString coBrandCaption()
 {
+    //: A link, wrapped in 383 x 41 px: 3 lines of about 63 characters. && shows one &.
     return QCoreApplication::translate(
             "BrandingLabels",
             "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
@@ -71,6 +72,7 @@ void BrandingLabels::applyDraw(int draw)
 
 QString fullBrandOffer()
 {
+    //: A link with the next text after it, wrapped in 383 x 41 px: 3 lines of about 63 characters for both.
     return QCoreApplication::translate(
             "BrandingLabels",
             "Home Business Opportunity. Start your own Internet business and make money online. "
@@ -79,6 +81,7 @@ QString fullBrandOffer()
 
 QString moreDetailsLink()
 {
+    //: Follows the offer in the same box, from a space.
     return QCoreApplication::translate("BrandingLabels", " Click here for more details.");
 }
 

@@ -24,6 +24,7 @@ constexpr TwipsSize ClientArea{11115, 4725};
 // Two paragraphs; the run of 61 spaces pushes the second onto a line of its own.
 QString familyText()
 {
+    //: First of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.
     return QCoreApplication::translate(
                    "ExitPromoWindow",
                    "If you have enjoyed this software you will surely be interested in our "
@@ -34,6 +35,7 @@ QString familyText()
                    "programs in all "
                    "fields thus giving our users a wide choice depending on their interests.") +
             QString(61, u' ') +
+            //: Second of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.
             QCoreApplication::translate(
                     "ExitPromoWindow",
                     "All the programs in the Sibylware suite are simple and easy to use. They "
@@ -42,20 +44,24 @@ QString familyText()
 }
 
 const std::array<const char *, ForumTextCount> ForumTexts{
+        //: Wrapped in 465 x 73 px: 4 lines of about 66 characters.
         QT_TRANSLATE_NOOP(
                 "ExitPromoWindow",
                 "Sibylware, such as this can be created and maintained only with your "
                 "support. The best way to support Vaticor is to visit Vaticor regularly and "
                 "take part in the discussions and other activities on the board."),
+        //: Wrapped in 465 x 73 px: 4 lines of about 66 characters.
         QT_TRANSLATE_NOOP(
                 "ExitPromoWindow",
                 "Visit Vaticor regularly. Support Vaticor by taking part in the "
                 "discussions and other activities. These softwares cannot be supported and "
                 "maintained, without you regularly visiting Vaticor"),
+        //: Wrapped in 465 x 73 px: 4 lines of about 66 characters.
         QT_TRANSLATE_NOOP(
                 "ExitPromoWindow",
                 "Vaticor is a FREE online discussion forum for all things mystic. To help "
                 "Vaticor develop and maintain this software visit Vaticor regularly."),
+        //: Wrapped in 465 x 73 px: 4 lines of about 66 characters.
         QT_TRANSLATE_NOOP(
                 "ExitPromoWindow",
                 "Vaticor needs your help. All you need to do is visit Vaticor regularly and "
@@ -68,6 +74,7 @@ QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
     auto *familyPanel =
             new CaptionedPanel({.name = "Frame6",
                                 .rect = {7320, 120, 3735, 4575},
+                                //: A panel's caption, 249 px wide: one line of about 30 characters.
                                 .caption = QCoreApplication::translate("ExitPromoWindow",
                                                                        "Download Sibylware"),
                                 .font = verdana(9.75, Weight::Bold),
@@ -75,15 +82,16 @@ QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
                                 .captionColor = Qt::white},
                                window);
 
-    ClickableLabel *lblGoToHome =
-            makeLinkLabel(familyPanel,
-                          {.name = "lblGoToHome",
-                           .rect = {75, 4250, 0, 0},
-                           .text = QCoreApplication::translate("ExitPromoWindow",
-                                                               "Click Here To Visit Sibylware"),
-                           .font = verdana(9, Weight::Bold, Underline::Yes),
-                           .color = Colors::HomeLinkYellow,
-                           .sizing = Sizing::ToText});
+    ClickableLabel *lblGoToHome = makeLinkLabel(
+            familyPanel,
+            {.name = "lblGoToHome",
+             .rect = {75, 4250, 0, 0},
+             //: A link, one line sized to its text in a 249 px panel: about 27 characters.
+             .text = QCoreApplication::translate("ExitPromoWindow",
+                                                 "Click Here To Visit Sibylware"),
+             .font = verdana(9, Weight::Bold, Underline::Yes),
+             .color = Colors::HomeLinkYellow,
+             .sizing = Sizing::ToText});
     QObject::connect(lblGoToHome, &ClickableLabel::clicked, familyPanel,
                      [&pages] { pages.open(PageKey::Sibylware); });
     QLabel *familyLabel = makeLabel(familyPanel,
@@ -125,10 +133,12 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     QPushButton *cmdClose = makeButton(client,
                                        {.name = "cmdClose",
                                         .rect = {6000, 2760, 1245, 375},
+                                        //: Button, 83 x 25 px: one line of about 12 characters.
                                         .caption = tr("E&xit"),
                                         .font = verdana(8.25)});
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
+    //: A check box's text in large type, 479 px with the box: one line of about 40 characters.
     auto *homePageCheck = new LinkCheckBox(tr("Click Here To Visit Vaticor Now"), client);
     homePageCheck->setObjectName("Check1");
     placeTwips(homePageCheck, {30, 2040, 7185, 555});

@@ -24,6 +24,7 @@ void addLinkMenus(QMenuBar *menuBar, QWidget *owner, WebPages &pages, const QStr
                                   QCoreApplication::translate("Menus", "&Online Help")),
                      &QAction::triggered, owner, [&pages] { pages.open(PageKey::HelpWebPage); });
     QObject::connect(addMenuEntry(help, "mnuVisit",
+                                  //: Help menu: opens the forum site's home page.
                                   QCoreApplication::translate("Menus", "&Visit Us Online")),
                      &QAction::triggered, owner, [&pages] { pages.open(PageKey::HomePage); });
     addSeparator(help, "mnuHelp1");
@@ -42,6 +43,7 @@ void addLinkMenus(QMenuBar *menuBar, QWidget *owner, WebPages &pages, const QStr
     donate->setObjectName("mnuDonate");
     QObject::connect(donate, &QAction::triggered, owner, [&pages] { pages.open(PageKey::Donate); });
     QAction *makeMoney =
+            //: A menu title of its own, beside Help.
             menuBar->addAction(QCoreApplication::translate("Menus", "Make Money &Online"));
     makeMoney->setObjectName("mkmoney");
     makeMoney->setEnabled(false);

@@ -18,6 +18,7 @@ QString trimSpaces(const QString &text)
 
 ReferralEntries referralPlaceholders()
 {
+    //: Shown in a 225 x 19 px entry box until the player types: about 35 characters.
     return {.name = QCoreApplication::translate("Referral", "Your Name"),
             .email = QCoreApplication::translate("Referral", "Your Email Address"),
             .message = QCoreApplication::translate("Referral", "Your Message"),

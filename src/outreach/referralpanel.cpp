@@ -35,6 +35,7 @@ QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
 ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &messageBoxes)
     : CaptionedPanel({.name = "Frame2",
                       .rect = {120, 3240, 7065, 1455},
+                      //: A panel's caption, 471 px wide: one line.
                       .caption = tr("Refer A Friend"),
                       .font = verdana(9.75, Weight::Bold),
                       .background = Colors::PromoNavy,
@@ -53,6 +54,7 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
     m_cmdSubmit = makeButton(this,
                              {.name = "cmdSubmit",
                               .rect = {1920, 1080, 3375, 285},
+                              //: Button, 225 x 19 px: one line of about 35 characters.
                               .caption = tr("Refer A Friend &Now"),
                               .font = verdana(8.25, Weight::Bold)});
     connect(m_cmdSubmit, &QPushButton::clicked, this, &ReferralPanel::submit);

@@ -17,6 +17,7 @@ constexpr qint64 QuietDays = 14;
 // Two lines joined by a lone carriage return.
 QString question()
 {
+    //: A message box's two lines, parted by the carriage return.
     return QCoreApplication::translate("UpdateReminder",
                                        "There maybe an update to this software available\rDo you "
                                        "want to check for an update?");

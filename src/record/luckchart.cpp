@@ -117,13 +117,16 @@ void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course, const L
         painter.drawLine(point, point + QPointF(0, TickLength));
         label({point.x(), figuresY}, figureAcross(guesses), Qt::AlignHCenter);
     }
-    label({area.center().x(), figuresY + metrics.height()}, tr("Guesses"), Qt::AlignHCenter);
+    label({area.center().x(), figuresY + metrics.height()},
+          //: The chart's axis title across, under the figures: one line.
+          tr("Guesses"), Qt::AlignHCenter);
     painter.save();
     painter.translate(panel.left() + metrics.height() / 2 + 2, area.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-panel.height() / 2, -metrics.height() / 2, panel.height(),
-                            metrics.height()),
-                     Qt::AlignCenter, tr("Right answers above chance"));
+    painter.drawText(
+            QRectF(-panel.height() / 2, -metrics.height() / 2, panel.height(), metrics.height()),
+            //: The chart's axis title up, turned beside a 200 px high panel: about 35 characters.
+            Qt::AlignCenter, tr("Right answers above chance"));
     painter.restore();
 
     painter.setClipRect(area);

@@ -42,6 +42,7 @@ QString oddsInRecords(double logEvidence)
 
 QString describeVerdict(const LuckVerdict &verdict)
 {
+    //: Starts the verdict, after the count, in a sentence wrapped in 576 x 48 px: 3 lines of about 96 characters for the whole sentence.
     QString where = QCoreApplication::translate("LuckEvidence", "Within what luck alone gives");
     if (verdict.departure == Departure::AboveChance)
         where = QCoreApplication::translate("LuckEvidence", "Above what luck alone gives");
@@ -51,6 +52,7 @@ QString describeVerdict(const LuckVerdict &verdict)
     if (odds.isEmpty())
         return QCoreApplication::translate("LuckEvidence", "%1: no evidence against luck.")
                 .arg(where);
+    //: %1 the verdict's start, %2 how rare ("322", "10^18"); ends a sentence wrapped in 576 x 48 px: 3 lines of about 96 characters for the whole.
     return QCoreApplication::translate("LuckEvidence",
                                        "%1: luck alone builds evidence this strong in no more than "
                                        "1 in %2 records, however long they are played.")

@@ -47,6 +47,7 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     makeLabel(this,
               {.name = "lblRecordHeading",
                .rect = {240, 120, 8640, 300},
+               //: One line of 576 px: about 80 characters.
                .text = tr("Your guesses over every run"),
                .font = verdana(9.75, Weight::Bold)});
     for (int row = 0; row < int(SentenceNames.size()); ++row) {
@@ -62,6 +63,7 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     makeLabel(this,
               {.name = "lblLuckLines",
                .rect = {240, 5220, 8640, 660},
+               //: Wrapped in 576 x 44 px: 3 lines of about 96 characters.
                .text = tr("The dashed lines are the luck lines: luck alone crosses "
                           "them in no more than 1 in 20 records over their whole "
                           "length. They widen as the record grows, so that looking "
@@ -69,10 +71,17 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
                .font = verdana(8.25),
                .wordWrap = true});
 
-    m_cmdClear = makeGreyButton(this, "cmdClear", {240, 5940, 1800, 465}, tr("&Clear Record"));
-    QPushButton *cmdSave =
-            makeGreyButton(this, "cmdSave", {2160, 5940, 1800, 465}, tr("&Save As CSV..."));
-    QPushButton *cmdClose = makeGreyButton(this, "cmdClose", {7620, 5940, 1260, 465}, tr("Close"));
+    m_cmdClear = makeGreyButton(
+            this, "cmdClear", {240, 5940, 1800, 465},
+            //: Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.
+            tr("&Clear Record"));
+    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 5940, 1800, 465},
+                                          //: Button, 120 x 31 px: one line of about 18 characters.
+                                          tr("&Save As CSV..."));
+    QPushButton *cmdClose = makeGreyButton(
+            this, "cmdClose", {7620, 5940, 1260, 465},
+            //: Button, 84 x 31 px: one line of about 12 characters. Closes this window.
+            tr("Close"));
     connect(m_cmdClear, &QPushButton::clicked, this, &RecordWindow::clearRecord);
     connect(cmdSave, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
