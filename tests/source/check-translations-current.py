@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Each catalogue in translations/ holds exactly the texts the code asks to be translated: none
-missing, none left over. Usage: check-translations-current.py LUPDATE SOURCE_DIR TRANSLATIONS_DIR
+missing, none left over, none unfinished. Usage: check-translations-current.py LUPDATE SOURCE_DIR TRANSLATIONS_DIR
 """
 import pathlib
 import shutil
@@ -21,6 +21,13 @@ def texts(catalogue):
     return found
 
 
+def unfinished(catalogue):
+    return sorted("".join(message.find("source").itertext())
+                  for message in ElementTree.parse(catalogue).getroot().iter("message")
+                  if message.find("translation").get("type") == "unfinished"
+                  or not "".join(message.find("translation").itertext()))
+
+
 def main(lupdate, sources, translations):
     catalogues = sorted(pathlib.Path(translations).glob("*.ts"))
     if not catalogues:
@@ -38,7 +45,9 @@ def main(lupdate, sources, translations):
                 print(f"FAIL: {catalogue.name} lacks {context}: {source!r}")
             for context, source, _ in sorted(held - wanted):
                 print(f"FAIL: {catalogue.name} holds {context}: {source!r}, which no code asks for")
-            failed = failed or wanted != held
+            for source in unfinished(catalogue):
+                print(f"FAIL: {catalogue.name} leaves {source!r} unfinished")
+            failed = failed or wanted != held or bool(unfinished(catalogue))
             print(f"{catalogue.name}: {len(held)} texts")
     if failed:
         print("Run: cmake --build build --target update_translations")
