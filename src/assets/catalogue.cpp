@@ -12,54 +12,25 @@ constexpr int CardsPerSuit = 13;
 using SuitOrder = std::array<const char *, 4>;
 using RankOrder = std::array<const char *, CardsPerSuit>;
 
-constexpr SuitOrder CardsSuits{QT_TRANSLATE_NOOP("Cards", "clubs"),
-                               QT_TRANSLATE_NOOP("Cards", "spades"),
-                               QT_TRANSLATE_NOOP("Cards", "diamonds"),
-                               QT_TRANSLATE_NOOP("Cards", "hearts")};
-constexpr RankOrder CardsRanks{QT_TRANSLATE_NOOP("Cards", "Ace"),
-                               "2",
-                               "3",
-                               "4",
-                               "5",
-                               "6",
-                               "7",
-                               "8",
-                               "9",
-                               "10",
-                               QT_TRANSLATE_NOOP("Cards", "Jack"),
-                               QT_TRANSLATE_NOOP("Cards", "Queen"),
-                               QT_TRANSLATE_NOOP("Cards", "King")};
-constexpr RankOrder CardsHeartsRanks{QT_TRANSLATE_NOOP("Cards", "Ace"),
-                                     "2",
-                                     "3",
-                                     "4",
-                                     "5",
-                                     "6",
-                                     "7",
-                                     "8",
-                                     "9",
-                                     "10",
-                                     QT_TRANSLATE_NOOP("Cards", "Jack"),
-                                     QT_TRANSLATE_NOOP("Cards", "King"),
-                                     QT_TRANSLATE_NOOP("Cards", "Queen")};
+// The words of the cards' names; the translation tools find them here.
+constexpr const char *Clubs = QT_TRANSLATE_NOOP("Cards", "clubs");
+constexpr const char *Spades = QT_TRANSLATE_NOOP("Cards", "spades");
+constexpr const char *Diamonds = QT_TRANSLATE_NOOP("Cards", "diamonds");
+constexpr const char *Hearts = QT_TRANSLATE_NOOP("Cards", "hearts");
+constexpr const char *Ace = QT_TRANSLATE_NOOP("Cards", "Ace");
+constexpr const char *Jack = QT_TRANSLATE_NOOP("Cards", "Jack");
+constexpr const char *Queen = QT_TRANSLATE_NOOP("Cards", "Queen");
+constexpr const char *King = QT_TRANSLATE_NOOP("Cards", "King");
 
-constexpr SuitOrder TencardSuits{QT_TRANSLATE_NOOP("Cards", "clubs"),
-                                 QT_TRANSLATE_NOOP("Cards", "diamonds"),
-                                 QT_TRANSLATE_NOOP("Cards", "hearts"),
-                                 QT_TRANSLATE_NOOP("Cards", "spades")};
-constexpr RankOrder TencardRanks{QT_TRANSLATE_NOOP("Cards", "Ace"),
-                                 "2",
-                                 "3",
-                                 "4",
-                                 "5",
-                                 "6",
-                                 "7",
-                                 "8",
-                                 "9",
-                                 "10",
-                                 QT_TRANSLATE_NOOP("Cards", "King"),
-                                 QT_TRANSLATE_NOOP("Cards", "Queen"),
-                                 QT_TRANSLATE_NOOP("Cards", "Jack")};
+constexpr SuitOrder CardsSuits{Clubs, Spades, Diamonds, Hearts};
+constexpr RankOrder CardsRanks{Ace, "2", "3",  "4",  "5",   "6", "7",
+                               "8", "9", "10", Jack, Queen, King};
+constexpr RankOrder CardsHeartsRanks{Ace, "2", "3",  "4",  "5",  "6",  "7",
+                                     "8", "9", "10", Jack, King, Queen};
+
+constexpr SuitOrder TencardSuits{Clubs, Diamonds, Hearts, Spades};
+constexpr RankOrder TencardRanks{Ace, "2", "3",  "4",  "5",   "6", "7",
+                                 "8", "9", "10", King, Queen, Jack};
 
 QString picturePath(Catalogue catalogue, int number)
 {
