@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # What a screen reader meets, through the desktop's accessibility bus and a real client of it:
-# the main and test windows' trees, and one guess played by keyboard, announced as it goes.
+# the main and test windows' trees, and one guess played by keyboard, announced as it goes; in
+# English, or in German with player_language=de_DE.UTF-8.
 accessibility_bus=yes
 source "$(dirname "$0")/lib.sh"
 
@@ -10,12 +11,37 @@ has_match() { grep -qxE -- "$1" <<< "$2"; }     # pattern text
 lacks_match() { ! has_match "$@"; }
 count_matches() { grep -cxE -- "$1" <<< "$2"; } # pattern text
 
+# What the program says, in the language the scenario runs it in: English, or German with
+# player_language=de_DE.UTF-8. Patterns are extended regular expressions.
+case ${player_language:-en} in
+de*)
+    color_test='Die richtige Kartenfarbe' card_test='Die richtige Karte' score=Punkte exit=Beenden
+    refresh='Neu geben' back='Zurück' back_key=alt+z try_again=NOCHMAL crystal_ball=Kristallkugel
+    banner='Das beliebteste Online-Forum für Mystik\.'
+    card='(Kreuz|Pik|Karo|Herz)-(Ass|König|Dame|Bube|[0-9]+)' # "Herz-10", "Pik-Dame"
+    place='Karte %d von 8' drawn='Gezogen: %s.'
+    # One guess of the eight-card test, right (1, 12,5 %) or not (0, 100 %).
+    chance="$card_test: ([01]) richtig von 1\. Der Zufall allein ergibt im Mittel 0,125; \1 oder mehr gibt es durch Glück in (12,5|100) % der Fälle\."
+    summary="$color_test :-  0 richtig von 0 Versuchen"'\\n\\n'"$card_test :-  \1 richtig von 1 Versuchen"
+    ;;
+*)
+    color_test='Pick The Right Color Card' card_test='Pick The Right Card' score=Score exit=Exit
+    refresh=Refresh back=Back back_key=alt+b try_again='TRY AGAIN' crystal_ball='Crystal ball'
+    banner='The Most Popular Online Mystic Discussion Board\.'
+    card='[0-9JQKA]+[a-z]* of (clubs|diamonds|hearts|spades)' # "10 of hearts", "Queen of spades"
+    place='card %d of 8' drawn='Drawn: %s.'
+    # One guess of the eight-card test, right (1, 12.5 %) or not (0, 100 %).
+    chance="$card_test: ([01]) right in 1\. Chance alone gives 0\.125 on average; \1 or more happens by luck (12\.5|100) % of the time\."
+    summary="$color_test :-  0 Correct Out Of 0 Attempts"'\\n\\n'"$card_test :-  \1 Correct Out Of 1 Attempts"
+    ;;
+esac
+
 start
 await_main
 
 tree=$(accessibility_client tree "$title")
 check "the main window is a frame named by its title" has_line "frame|$title|" "$tree"
-for button in "Pick The Right Color Card" "Pick The Right Card" Score Exit; do
+for button in "$color_test" "$card_test" "$score" "$exit"; do
     check "the main window's button \"$button\"" has_line "push button|$button|" "$tree"
 done
 # Where the program says its controls are is where the window tables put them, and where the
@@ -27,13 +53,12 @@ placed_as_in_the_tables() { # window-id window-title name accessible-name
     prints "$((x + left)) $((y + menu + top)) $width $height" \
         accessibility_client place "$2" "push button" "$4"
 }
-for control in "cmdPickCards|Pick The Right Color Card" "cmdRightCard|Pick The Right Card" \
-    "cmdScore|Score" "main.cmdExit|Exit"; do
+for control in "cmdPickCards|$color_test" "cmdRightCard|$card_test" "cmdScore|$score" \
+    "main.cmdExit|$exit"; do
     check "the accessible ${control#*|} lies at ${control%|*}'s place" \
         placed_as_in_the_tables "$main" "$title" "${control%|*}" "${control#*|}"
 done
-check "the banner is a link" has_match "link\|The Most Popular Online Mystic Discussion Board\..*\|" \
-    "$tree"
+check "the banner is a link" has_match "link\|$banner.*\|" "$tree"
 check "of the two branding labels, only the one in front is read" \
     test "$(count_matches 'link\|.*\|' "$tree")" -eq 2
 check "no label without a text is read" lacks_match 'label\|\|.*' "$tree"
@@ -44,57 +69,54 @@ xdotool key --delay 60 Tab Tab Tab space
 test_window=$(other_window "$title" "$main")
 wait_count "$title" 1
 given_focus "$test_window"
-tree=$(accessibility_client tree "Pick The Right Card - $title")
+tree=$(accessibility_client tree "$card_test - $title")
 check "the test window is named by its test and its title" \
-    has_line "frame|Pick The Right Card - $title|" "$tree"
-card='[0-9JQKA]+[a-z]* of (clubs|diamonds|hearts|spades)' # "10 of hearts", "Queen of spades"
+    has_line "frame|$card_test - $title|" "$tree"
+places=$(printf "$place" 1 | sed 's/1/[1-8]/')
 check "the test window shows eight cards, each a button saying which card it is" \
-    test "$(count_matches "push button\|$card, card [1-8] of 8\|" "$tree")" -eq 8
+    test "$(count_matches "push button\|$card, $places\|" "$tree")" -eq 8
 check "the cards are named in reading order" \
-    test "$(grep -oE 'card [1-8] of 8' <<< "$tree" | tr -d '\n')" = \
-    "$(printf 'card %d of 8' 1 2 3 4 5 6 7 8)"
-for button in Refresh Back Exit; do
+    test "$(grep -oE "$places" <<< "$tree" | tr -d '\n')" = "$(printf "$place" 1 2 3 4 5 6 7 8)"
+for button in "$refresh" "$back" "$exit"; do
     check "the test window's button \"$button\"" has_line "push button|$button|" "$tree"
 done
-for control in "cmdRefresh|Refresh" "cmdBack|Back" "test.cmdExit|Exit"; do
+for control in "cmdRefresh|$refresh" "cmdBack|$back" "test.cmdExit|$exit"; do
     check "the accessible ${control#*|} lies at ${control%|*}'s place" \
-        placed_as_in_the_tables "$test_window" "Pick The Right Card - $title" "${control%|*}" \
+        placed_as_in_the_tables "$test_window" "$card_test - $title" "${control%|*}" \
         "${control#*|}"
 done
-check "the picture beside them is the crystal ball" has_line "image|Crystal ball|" "$tree"
+check "the picture beside them is the crystal ball" has_line "image|$crystal_ball|" "$tree"
 check "the wait panel is out of sight" lacks_match 'notification\|.*' "$tree"
 
 # One guess: Right to the second card, Space; the wait panel, the draw and the verdict are
 # announced.
-second_card_focused="object:state-changed:focused\|push button\|$card, card 2 of 8\|1"
+second_card_focused="object:state-changed:focused\|push button\|$card, $(printf "$place" 2)\|1"
 wait_panel_shown='object:state-changed:showing\|notification\|\|1'
 picture_named="object:property-change:accessible-name\|image\|$card\|.*"
 alert_activated='window:activate\|alert\|.*'
-try_again_focused='object:state-changed:focused\|push button\|TRY AGAIN\|1'
+try_again_focused="object:state-changed:focused\|push button\|$try_again\|1"
 events=$(accessibility_client listen "$second_card_focused" "$wait_panel_shown" "$picture_named" \
     "$alert_activated" "$try_again_focused" -- xdotool key --delay 60 Right space)
 check "the second card's focus is announced" has_match "$second_card_focused" "$events"
 check "the wait panel shows as a notification" has_match "$wait_panel_shown" "$events"
-drawn=$(grep -E "^object:property-change:accessible-name\|image\|" <<< "$events" | cut -d'|' -f3 || true)
-check "the drawn card's picture takes the card's name" has_match "$card" "$drawn"
+drawn_card=$(grep -E "^object:property-change:accessible-name\|image\|" <<< "$events" | cut -d'|' -f3 || true)
+check "the drawn card's picture takes the card's name" has_match "$card" "$drawn_card"
 alert=$(grep -E '^window:activate\|alert\|' <<< "$events" | cut -d'|' -f3 || true)
-check "the result window opens as an alert naming the drawn card" test "$alert" = "Drawn: $drawn."
+check "the result window opens as an alert naming the drawn card" \
+    test "$alert" = "$(printf "$drawn" "$drawn_card")"
 check "TRY AGAIN has the focus under the verdict" has_match "$try_again_focused" "$events"
 xdotool key space
 check "TRY AGAIN ends the verdict" wait_count "$result_title" 0
 
 # Back to the main window by keyboard, then the score view with what chance alone gives.
 given_focus "$test_window"
-keys_to "$test_window" alt+b # Back
+keys_to "$test_window" "$back_key"
 main=$(other_window "$title" "$test_window")
 wait_count "$title" 1
 given_focus "$main"
 keys_to "$main" Tab space
-# One guess of the eight-card test, right (1, 12.5 %) or not (0, 100 %). The text box holds
-# the summary's lines as paragraphs, so they read out separated by \n.
-chance='Pick The Right Card: ([01]) right in 1\. Chance alone gives 0\.125 on average; \1 or more happens by luck (12\.5|100) % of the time\.'
-summary='Pick The Right Color Card :-  0 Correct Out Of 0 Attempts\\n\\nPick The Right Card :-  \1 Correct Out Of 1 Attempts'
-score_text_reads() { has_match "text\|Score\|$chance\|$summary" "$(accessibility_client tree "$title")"; }
+# The text box holds the summary's lines as paragraphs, so they read out separated by \n.
+score_text_reads() { has_match "text\|$score\|$chance\|$summary" "$(accessibility_client tree "$title")"; }
 check "the score view's text box reads the summary, and what chance alone gives" \
     eventually score_text_reads
 finish
