@@ -39,10 +39,7 @@ constexpr TwipsRect RuleRect{-60, 3510, 6150, TwipsPerPixel};
 
 } // namespace
 
-AboutWindow::AboutWindow(WebPages &pages, QWidget *parent)
-    : CentredDialog(parent,
-                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+AboutWindow::AboutWindow(WebPages &pages, QWidget *parent) : CentredDialog(parent, TitledDialog)
 {
     setObjectName("frmAbout");
     setWindowTitle(WindowTitle);

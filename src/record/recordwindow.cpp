@@ -31,9 +31,7 @@ constexpr std::array<const char *, AllCardTests.size()> SentenceNames{"lblColorR
 
 RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, FileChooser &files,
                            QWidget *parent)
-    : CentredDialog(parent,
-                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : CentredDialog(parent, TitledDialog)
     , m_record(record)
     , m_messageBoxes(messageBoxes)
     , m_files(files)
