@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "guessrecord.h"
 
+#include "games/chance.h"
 #include "platform/clock.h"
 
 #include <QDir>
@@ -22,7 +23,9 @@ const QString RecordFile = QStringLiteral("record.sqlite");
 // "QRVX": tells our record from any other SQLite file of that name.
 constexpr qint64 ApplicationId = 0x51525658;
 // SQLite keeps a write-ahead log and a shared-memory index beside a database in WAL mode.
-const QStringList CompanionSuffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+const QString LogSuffix = QStringLiteral("-wal");
+const QString IndexSuffix = QStringLiteral("-shm");
+const QStringList CompanionSuffixes{QString(), LogSuffix, IndexSuffix};
 
 bool run(QSqlDatabase database, const QString &statement)
 {
@@ -36,6 +39,22 @@ QVariant single(QSqlDatabase database, const QString &statement)
     if (!query.exec(statement) || !query.next())
         return {};
     return query.value(0);
+}
+
+// An empty log holds no guess, and the index none ever: SQLite makes either again.
+bool holdsNoGuess(const QFileInfo &companion)
+{
+    return companion.fileName().endsWith(IndexSuffix) || companion.size() == 0;
+}
+
+// Made writable where it is the player's, else removed where that loses nothing. Only one copy
+// of the game runs for a player, so no connection of ours has it open.
+void mend(const QFileInfo &companion)
+{
+    const bool writable = QFile::setPermissions(companion.filePath(),
+                                                companion.permissions() | QFileDevice::WriteOwner);
+    if (!writable && holdsNoGuess(companion))
+        QFile::remove(companion.filePath());
 }
 
 } // namespace
@@ -202,7 +221,8 @@ bool GuessRecord::open()
                             .arg(m_folder));
         return false;
     }
-    const QString unwritable = whyUnwritable();
+    mendCompanions();
+    const QStringList unwritable = whyUnwritable();
     if (!unwritable.isEmpty() && openReadOnly(unwritable))
         return true;
     if (!openFile(Access::ReadWrite))
@@ -241,31 +261,52 @@ bool GuessRecord::open()
     return true;
 }
 
-QString GuessRecord::whyUnwritable() const
+QList<QFileInfo> GuessRecord::unwritableCompanions() const
+{
+    QList<QFileInfo> unwritable;
+    for (const QString &suffix : CompanionSuffixes.mid(1)) {
+        const QFileInfo companion(fileName() + suffix);
+        if (companion.exists() && !companion.isWritable())
+            unwritable.append(companion);
+    }
+    return unwritable;
+}
+
+// SQLite makes its log and index with the record's own mode: a run that read a read-only record
+// through them left them read-only, in the way once the record can be written again.
+void GuessRecord::mendCompanions()
+{
+    for (const QFileInfo &companion : unwritableCompanions())
+        mend(companion);
+}
+
+QStringList GuessRecord::whyUnwritable() const
 {
     const QFileInfo file(fileName());
     if (!file.exists())
         return {};
+    QStringList reasons;
     if (!file.isWritable())
-        return QCoreApplication::translate("GuessRecord", "the file is read-only");
-    for (const QString &suffix : CompanionSuffixes.mid(1)) {
-        const QFileInfo companion(fileName() + suffix);
-        if (companion.exists() && !companion.isWritable())
-            return QCoreApplication::translate("GuessRecord", "%1 beside it is read-only")
-                    .arg(QDir::toNativeSeparators(companion.filePath()));
-    }
+        reasons.append(QCoreApplication::translate("GuessRecord", "the file is read-only"));
+    for (const QFileInfo &companion : unwritableCompanions())
+        reasons.append(QCoreApplication::translate("GuessRecord", "%1 beside it is read-only")
+                               .arg(QDir::toNativeSeparators(companion.filePath())));
     if (!QFileInfo(m_folder).isWritable())
-        return QCoreApplication::translate("GuessRecord", "its folder takes no new files");
-    return {};
+        reasons.append(QCoreApplication::translate("GuessRecord", "its folder takes no new files"));
+    return reasons;
 }
 
 // A record of ours that cannot be written is shown as it is. Anything else in its place goes
 // the usual way: a file that is not a record of ours is put aside where the folder allows.
-bool GuessRecord::openReadOnly(const QString &unwritable)
+bool GuessRecord::openReadOnly(const QStringList &unwritable)
 {
-    // Reading a record in write-ahead mode needs its shared-memory index, which a folder that
-    // takes no new files may not hold: then the file is read as it stands on disk.
-    const bool readable = readsAsOurs(Access::ReadOnly) || readsAsOurs(Access::AsItStands);
+    // Reading through SQLite's log makes the log and its index beside the file, read-only like
+    // it and in the way of the next run: the log is read only when it may hold guesses the file
+    // lacks. Where a folder that takes no new files cannot hold the index, the file is read as
+    // it stands on disk.
+    const bool logMayHoldGuesses = !holdsNoGuess(QFileInfo(fileName() + LogSuffix));
+    const bool readable =
+            (logMayHoldGuesses && readsAsOurs(Access::ReadOnly)) || readsAsOurs(Access::AsItStands);
     if (!readable) {
         if (QSqlDatabase::contains(m_connection))
             database().close();
@@ -277,7 +318,8 @@ bool GuessRecord::openReadOnly(const QString &unwritable)
                    "Your record of guesses, %1, cannot be written: %2. It is shown as it "
                    "is, but the guesses of this run are not added to it. Once it can be "
                    "written again, the record goes on at the next start.")
-                   .arg(QDir::toNativeSeparators(fileName()), unwritable),
+                   .arg(QDir::toNativeSeparators(fileName()),
+                        textLocale().createSeparatedList(unwritable)),
            false);
     return true;
 }

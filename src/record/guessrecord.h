@@ -6,10 +6,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class Clock;
+class QFileInfo;
 class QSqlDatabase;
 class QSqlError;
 
@@ -33,8 +35,10 @@ struct Tally
 //
 // A damaged or foreign file in its place is moved aside under a dated name and a fresh record
 // starts; a record written by a newer version, or one the player's rights or its folder keep
-// from being written, is read but never changed; a folder or disk that takes no writes leaves
-// the game as it is. Each is reported once a run, for the application to tell the player.
+// from being written, is read but never changed, and all that is in the way told at once; what
+// earlier runs left in the way beside it is mended where nothing is lost; a folder or disk that
+// takes no writes leaves the game as it is. Each is reported once a run, for the application to
+// tell the player.
 class GuessRecord : public GuessLog
 {
 public:
@@ -64,9 +68,12 @@ public:
 
 private:
     bool open();
-    // Why the record there can be read but not written; empty when it can be written.
-    QString whyUnwritable() const;
-    bool openReadOnly(const QString &unwritable);
+    // SQLite's files beside the record that are there but cannot be written.
+    QList<QFileInfo> unwritableCompanions() const;
+    void mendCompanions();
+    // Everything that keeps the record there from being written; empty when it can be written.
+    QStringList whyUnwritable() const;
+    bool openReadOnly(const QStringList &unwritable);
     // ReadOnly still shares SQLite's index beside the file; AsItStands reads the file alone.
     enum class Access { ReadWrite, ReadOnly, AsItStands };
     bool openFile(Access access);
