@@ -83,6 +83,7 @@ private slots:
     void heldEnterGuessesOnce_data();
     void heldEnterGuessesOnce();
     void recordTroubleToldAfterTheVerdict();
+    void drawsNotForetoldByTheClock();
     void exitWindowEndsTheRun_data();
     void exitWindowEndsTheRun();
     void exitWindowFocusOrder();
@@ -360,6 +361,38 @@ void TestApplication::recordTroubleToldAfterTheVerdict()
     QVERIFY(f.fake.messageBoxes.shown.first().text.contains(u"cannot be kept"_s));
     QCOMPARE(f.fake.messageBoxes.shown.first().icon, MessageIcon::Error);
     QCOMPARE(f.fake.messageBoxes.shown.first().owner, app->testWindow());
+}
+
+// Runs started at the same millisecond of two days draw different cards: the clock that once
+// seeded the generator foretells nothing.
+void TestApplication::drawsNotForetoldByTheClock()
+{
+    auto twentyDrawnCards = [](const QDate &day) {
+        FakePlatform fake;
+        fake.clock.date = day;
+        fake.clock.time = QTime(12, 34, 56, 789);
+        fake.clock.seed = quint64(fake.clock.time.msecsSinceStartOfDay());
+        QtRandomSource realSource;
+        Platform platform{fake.messageBoxes,  fake.browser, fake.settings,
+                          fake.clock,         realSource,   fake.sleeper,
+                          fake.instanceGuard, fake.files,   fake.dataFolder.path()};
+        Application app(platform, ApplicationName, TestSite);
+        app.startUp();
+        app.openTestWindow(CardTest::ColorCard);
+        auto *drawn = app.testWindow()->findChild<QLabel *>(u"picDeckOfCards"_s);
+        QStringList cards;
+        for (int guess = 0; guess < 20; ++guess) {
+            onNextModal([](QWidget *result) { clickButton(result, "cmdTry"); });
+            app.testWindow()->findChild<QPushButton *>(u"cmdBlackCard"_s)->click();
+            cards.append(drawn->accessibleName());
+        }
+        return cards;
+    };
+    const QStringList firstDay = twentyDrawnCards(QDate(2026, 12, 14));
+    const QStringList secondDay = twentyDrawnCards(QDate(2026, 12, 15));
+    QCOMPARE(firstDay.size(), 20);
+    QVERIFY(!firstDay.contains(QString()));
+    QVERIFY2(firstDay != secondDay, qPrintable(firstDay.join(u", ")));
 }
 
 void TestApplication::exitWindowEndsTheRun_data()

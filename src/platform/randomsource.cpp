@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "randomsource.h"
 
+#include <QRandomGenerator>
+
 #include <cmath>
 
 namespace {
@@ -18,10 +20,8 @@ int drawWholeNumber(double r, int count, int low)
 double QtRandomSource::next()
 {
     // The top 53 bits fill a double's mantissa exactly, so the largest value is 1 - 2^-53.
-    return double(m_engine() >> (64 - MantissaBits)) * UnitPerStep;
+    return double(QRandomGenerator::system()->generate64() >> (64 - MantissaBits)) * UnitPerStep;
 }
 
-void QtRandomSource::reseed(quint64 seed)
-{
-    m_engine.seed(seed);
-}
+// A source nobody can foresee takes no seed: a seed from the clock would make the cards foretold.
+void QtRandomSource::reseed(quint64) { }

@@ -3,8 +3,6 @@
 
 #include <QtGlobal>
 
-#include <random>
-
 // Uniform reals r with 0 <= r < 1; r is never 1.
 class RandomSource
 {
@@ -18,12 +16,10 @@ public:
 // Adding low before the floor could round an r just below 1 up past the top.
 int drawWholeNumber(double r, int count, int low);
 
+// The operating system's random source: no clock or seed can foretell a draw.
 class QtRandomSource final : public RandomSource
 {
 public:
     double next() override;
     void reseed(quint64 seed) override;
-
-private:
-    std::mt19937_64 m_engine;
 };
