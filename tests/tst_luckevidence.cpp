@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "games/chance.h"
 #include "record/luckevidence.h"
 
 #include <QTest>
 
-#include <cmath>
-#include <random>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,198 +13,317 @@ namespace {
 constexpr double ColourChance = 1.0 / 2;
 constexpr double CardChance = 1.0 / 8;
 
-// Records of one player, played guess by guess and judged after every guess, as a player who
-// opens the record window after every guess sees them.
-class RecordSimulation
+// How many of the records of players right at one rate are told they depart from luck, each
+// way, within a number of guesses, looked at after every guess.
+struct ToldShares
+{
+    double above = 0;
+    double below = 0;
+};
+
+// Exactly, not by sampling: the chance of every count of right answers among the records not
+// yet told is carried guess by guess, and what reaches a luck line, as the window's own
+// judgement draws it, is told. The lines move by at most one count a guess, each way.
+class ExactRecords
 {
 public:
-    RecordSimulation(double chancePerTry, double rightRate)
+    ExactRecords(double chancePerTry, double rightRate)
         : m_evidence(chancePerTry), m_rightRate(rightRate)
     { }
 
-    // Whether a record of `guesses` guesses was ever told it departs from luck, each way.
-    struct Departures
+    ToldShares within(qint64 guesses)
     {
-        bool above = false;
-        bool below = false;
-    };
-
-    Departures play(qint64 guesses)
-    {
-        Departures told;
-        Tally tally;
-        while (tally.tries < guesses) {
-            ++tally.tries;
-            // 53 random bits: exactly 1 in 2 or 1 in 8 for the chances themselves.
-            if (double(m_random() >> 11) * 0x1.0p-53 < m_rightRate)
-                ++tally.right;
-            const Departure departure = judgeRecord(tally, m_evidence).departure;
-            told.above |= departure == Departure::AboveChance;
-            told.below |= departure == Departure::BelowChance;
+        std::vector<double> share(std::size_t(guesses) + 2, 0.0);
+        share[0] = 1;
+        qint64 lowest = 0, highest = 0;
+        qint64 firstAbove = 1, lastBelow = -1;
+        ToldShares told;
+        for (qint64 tries = 1; tries <= guesses; ++tries) {
+            for (qint64 right = highest + 1; right >= lowest; --right) {
+                const double stays = right <= highest ? share[right] * (1 - m_rightRate) : 0;
+                const double rises = right > lowest ? share[right - 1] * m_rightRate : 0;
+                share[right] = stays + rises;
+            }
+            ++highest;
+            if (m_evidence.departure(tries, firstAbove) != Departure::AboveChance)
+                ++firstAbove;
+            if (m_evidence.departure(tries, lastBelow + 1) == Departure::BelowChance)
+                ++lastBelow;
+            m_linesHold =
+                    m_linesHold && isFirstAbove(tries, firstAbove) && isLastBelow(tries, lastBelow);
+            for (; highest >= firstAbove && highest >= lowest; --highest) {
+                told.above += share[highest];
+                share[highest] = 0;
+            }
+            for (; lowest <= lastBelow && lowest <= highest; ++lowest) {
+                told.below += share[lowest];
+                share[lowest] = 0;
+            }
         }
         return told;
     }
 
+    // Whether the lines found by stepping were where the judgement turns at every guess.
+    bool linesHold() const { return m_linesHold; }
+
 private:
+    bool isFirstAbove(qint64 tries, qint64 count) const
+    {
+        return count > tries ||
+                (m_evidence.departure(tries, count) == Departure::AboveChance &&
+                 (count == 0 || m_evidence.departure(tries, count - 1) != Departure::AboveChance));
+    }
+
+    bool isLastBelow(qint64 tries, qint64 count) const
+    {
+        return (count < 0 || m_evidence.departure(tries, count) == Departure::BelowChance) &&
+                m_evidence.departure(tries, count + 1) != Departure::BelowChance;
+    }
+
     LuckEvidence m_evidence;
     double m_rightRate;
-    std::mt19937_64 m_random{20261214};
+    bool m_linesHold = true;
 };
 
-// The evidence as a player's guesses build it one by one: the chance the mixture gives each next
-// guess, given those before it, over the chance luck gives it. The record's order does not
-// matter, so the right answers come first.
-double sequentialLogEvidence(qint64 tries, qint64 right, double chancePerTry)
+// The guesses of a record, as runs of right or wrong answers.
+QList<bool> runs(std::initializer_list<std::pair<int, bool>> stretches)
 {
-    const long double priorRight = 2.0L * chancePerTry;
-    const long double priorWrong = 2.0L * (1 - chancePerTry);
-    long double sum = 0;
-    for (qint64 i = 0; i < right; ++i)
-        sum += std::log((priorRight + i) / (priorRight + priorWrong + i) / chancePerTry);
-    for (qint64 i = 0; i < tries - right; ++i)
-        sum += std::log((priorWrong + i) / (priorRight + priorWrong + right + i) /
-                        (1 - (long double)chancePerTry));
-    return double(sum);
+    QList<bool> guesses;
+    for (auto [count, right] : stretches)
+        guesses.append(QList<bool>(count, right));
+    return guesses;
 }
 
-// A row for each test, by its chance per guess.
-void eachTest()
+// Right, wrong, right, wrong...: as many right answers as chance gives the colour test.
+QList<bool> alternating(int pairs)
+{
+    QList<bool> guesses;
+    for (int pair = 0; pair < pairs; ++pair)
+        guesses << true << false;
+    return guesses;
+}
+
+// The N of "1 in N records" that a sentence tells; empty when it tells none.
+QString oddsTold(const QString &sentence)
+{
+    const qsizetype from = sentence.indexOf(u"1 in "_s);
+    if (from < 0)
+        return {};
+    const qsizetype start = from + 5;
+    return sentence.mid(start, sentence.indexOf(u" records"_s, start) - start);
+}
+
+// What "1 in N" must say of an evidence given by its decimal digits ("135.99..."), or by those
+// of its common logarithm when it is a thousand or more ("10^3.99..."): its whole part, or the
+// power of ten at or below it, cut from the digits so that no rounding comes in.
+QString oddsOfReference(const QString &reference)
+{
+    if (reference.startsWith(u"10^"_s))
+        return formatPowerOfTen(reference.mid(3).section(u'.', 0, 0).toInt());
+    const qint64 whole = reference.section(u'.', 0, 0).toLongLong();
+    return whole < 2 ? QString() : textLocale().toString(whole);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Departure)
+
+class TestLuckEvidence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void luckAloneIsRarelyToldEitherWay_data();
+    void luckAloneIsRarelyToldEitherWay();
+    void giftsAreFound_data();
+    void giftsAreFound();
+    void oddsNeverAboveTheEvidence_data();
+    void oddsNeverAboveTheEvidence();
+    void luckLinesMarkWhereTheVerdictTurns();
+    void sentences_data();
+    void sentences();
+};
+
+void TestLuckEvidence::luckAloneIsRarelyToldEitherWay_data()
 {
     QTest::addColumn<double>("chancePerTry");
     QTest::newRow("colour") << ColourChance;
     QTest::newRow("eight cards") << CardChance;
 }
 
-} // namespace
-
-class TestLuckEvidence : public QObject
-{
-    Q_OBJECT
-private slots:
-    void luckAloneIsRarelyToldOtherwise_data();
-    void luckAloneIsRarelyToldOtherwise();
-    void realDeparturesAreFound_data();
-    void realDeparturesAreFound();
-    void evidenceMatchesSequentialProducts_data();
-    void evidenceMatchesSequentialProducts();
-    void luckLinesMarkWhereTheVerdictTurns();
-    void sentences_data();
-    void sentences();
-};
-
-void TestLuckEvidence::luckAloneIsRarelyToldOtherwise_data()
-{
-    eachTest();
-}
-
-// However often a player with no gift looks, and for however long, few are ever told that their
-// record departs from luck, either way.
-void TestLuckEvidence::luckAloneIsRarelyToldOtherwise()
+// However often a player with no gift looks, for as long as a hundred thousand guesses, at most
+// 1 in 40 is ever told that their record lies above chance, and at most 1 in 40 below.
+void TestLuckEvidence::luckAloneIsRarelyToldEitherWay()
 {
     QFETCH(double, chancePerTry);
-    constexpr int Records = 2000;
-    constexpr qint64 Guesses = 20000;
-    RecordSimulation simulation(chancePerTry, chancePerTry);
-    int above = 0, below = 0, either = 0;
-    for (int record = 0; record < Records; ++record) {
-        const RecordSimulation::Departures told = simulation.play(Guesses);
-        above += told.above;
-        below += told.below;
-        either += told.above || told.below;
-    }
-    qInfo("%d of %d records told above chance, %d below, at some look within %lld guesses", above,
-          Records, below, Guesses);
-    QVERIFY2(either <= Records / 20, qPrintable(u"%1 told"_s.arg(either)));
+    constexpr qint64 Guesses = 100000;
+    ExactRecords records(chancePerTry, chancePerTry);
+    const ToldShares told = records.within(Guesses);
+    qInfo("told above %.4f %%, below %.4f %% within %lld guesses", 100 * told.above,
+          100 * told.below, Guesses);
+    QVERIFY(records.linesHold());
+    QVERIFY2(told.above <= 1 / VerdictOdds, qPrintable(QString::number(told.above)));
+    QVERIFY2(told.below <= 1 / VerdictOdds, qPrintable(QString::number(told.below)));
+    // Well used, not spent elsewhere.
+    QVERIFY2(told.above > 0.5 / VerdictOdds && told.below > 0.5 / VerdictOdds,
+             qPrintable(u"%1 %2"_s.arg(told.above).arg(told.below)));
 }
 
-void TestLuckEvidence::realDeparturesAreFound_data()
+void TestLuckEvidence::giftsAreFound_data()
 {
     QTest::addColumn<double>("chancePerTry");
     QTest::addColumn<double>("rightRate");
     QTest::addColumn<qint64>("within");
-    QTest::addColumn<bool>("above");
-    QTest::newRow("colour, right 55 %") << ColourChance << 0.55 << qint64(3000) << true;
-    QTest::newRow("colour, right 45 %") << ColourChance << 0.45 << qint64(3000) << false;
-    QTest::newRow("eight cards, right 20 %") << CardChance << 0.20 << qint64(1000) << true;
-    QTest::newRow("eight cards, right 5 %") << CardChance << 0.05 << qint64(1000) << false;
+    QTest::addColumn<double>("leastShareTold");
+    // Small gifts, found within thousands of guesses.
+    QTest::newRow("colour, right 52 %") << ColourChance << 0.52 << qint64(10000) << 0.85;
+    QTest::newRow("colour, right 51 %") << ColourChance << 0.51 << qint64(100000) << 0.995;
+    QTest::newRow("eight cards, right 14 %") << CardChance << 0.14 << qint64(10000) << 0.90;
+    // Large ones, for half the players within fifteen guesses.
+    QTest::newRow("colour, right 90 %") << ColourChance << 0.90 << qint64(15) << 0.5;
+    QTest::newRow("eight cards, right 50 %") << CardChance << 0.50 << qint64(15) << 0.5;
+    // And between, and below chance.
+    QTest::newRow("colour, right 55 %") << ColourChance << 0.55 << qint64(3000) << 0.9;
+    QTest::newRow("colour, right 45 %") << ColourChance << 0.45 << qint64(3000) << 0.9;
+    QTest::newRow("eight cards, right 20 %") << CardChance << 0.20 << qint64(1000) << 0.9;
+    QTest::newRow("eight cards, right 5 %") << CardChance << 0.05 << qint64(1000) << 0.9;
 }
 
-// Nine in ten players with a real gift, or a real blind spot, are told so, the right way.
-void TestLuckEvidence::realDeparturesAreFound()
+// Players with a real gift, or a real blind spot, are told so, the right way and soon enough;
+// told the other way no more often than luck alone is.
+void TestLuckEvidence::giftsAreFound()
 {
     QFETCH(double, chancePerTry);
     QFETCH(double, rightRate);
     QFETCH(qint64, within);
-    QFETCH(bool, above);
-    constexpr int Records = 2000;
-    RecordSimulation simulation(chancePerTry, rightRate);
-    int told = 0, wrongWay = 0;
-    for (int record = 0; record < Records; ++record) {
-        const RecordSimulation::Departures departures = simulation.play(within);
-        told += above ? departures.above : departures.below;
-        wrongWay += above ? departures.below : departures.above;
-    }
-    qInfo("%d of %d records told within %lld guesses, %d the other way", told, Records, within,
-          wrongWay);
-    QVERIFY2(told >= Records * 9 / 10, qPrintable(u"%1 told"_s.arg(told)));
-    // Told the other way no more often than luck alone is.
-    QVERIFY2(wrongWay <= Records / 20, qPrintable(u"%1 told the other way"_s.arg(wrongWay)));
+    QFETCH(double, leastShareTold);
+    ExactRecords records(chancePerTry, rightRate);
+    const ToldShares told = records.within(within);
+    const bool gift = rightRate > chancePerTry;
+    const double rightWay = gift ? told.above : told.below;
+    const double wrongWay = gift ? told.below : told.above;
+    qInfo("told %.4f %% within %lld guesses, %.4f %% the other way", 100 * rightWay, within,
+          100 * wrongWay);
+    QVERIFY(records.linesHold());
+    QVERIFY2(rightWay >= leastShareTold, qPrintable(QString::number(rightWay)));
+    QVERIFY2(wrongWay <= 1 / VerdictOdds, qPrintable(QString::number(wrongWay)));
 }
 
-void TestLuckEvidence::evidenceMatchesSequentialProducts_data()
+void TestLuckEvidence::oddsNeverAboveTheEvidence_data()
 {
-    eachTest();
+    // The evidence to 35 digits, computed apart from the program by
+    // tests/record/luck-evidence-reference.bc.
+    QTest::addColumn<double>("chancePerTry");
+    QTest::addColumn<Departure>("side");
+    QTest::addColumn<qint64>("tries");
+    QTest::addColumn<qint64>("right");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("colour, 3 of 3, above")
+            << ColourChance << Departure::AboveChance << qint64(3) << qint64(3)
+            << u"1.75031165102663790709046631924966129"_s;
+    QTest::newRow("colour, 7 of 7, above")
+            << ColourChance << Departure::AboveChance << qint64(7) << qint64(7)
+            << u"8.47428928131985766156097802792029944"_s;
+    QTest::newRow("eight cards, 4 of 4, above")
+            << CardChance << Departure::AboveChance << qint64(4) << qint64(4)
+            << u"120.50391891699370441751400185191088720"_s;
+    QTest::newRow("colour, 11 of 11, above")
+            << ColourChance << Departure::AboveChance << qint64(11) << qint64(11)
+            << u"76.90543775966963026199466412140008996"_s;
+    QTest::newRow("colour, 6,447 of 12,411, above")
+            << ColourChance << Departure::AboveChance << qint64(12411) << qint64(6447)
+            << u"10^3.35899600041504529626373322548500605"_s;
+    QTest::newRow("eight cards, 4,523 of 38,544, below")
+            << CardChance << Departure::BelowChance << qint64(38544) << qint64(4523)
+            << u"10^3.94844684644006957608608265741932825"_s;
+    QTest::newRow("eight cards, 0 of 98, below")
+            << CardChance << Departure::BelowChance << qint64(98) << qint64(0)
+            << u"47.56689416584483613412851662681627479"_s;
+    QTest::newRow("colour, 10 of 50, below")
+            << ColourChance << Departure::BelowChance << qint64(50) << qint64(10)
+            << u"366.96644489969154743528013539273189243"_s;
+    QTest::newRow("eight cards, 200 of 1,000, above")
+            << CardChance << Departure::AboveChance << qint64(1000) << qint64(200)
+            << u"10^7.84816816715290351767088621688211343"_s;
+    QTest::newRow("colour, 1,076 of 2,000, above")
+            << ColourChance << Departure::AboveChance << qint64(2000) << qint64(1076)
+            << u"44.94842548673787506092764760308493194"_s;
+    QTest::newRow("colour, 51,000 of 100,000, above")
+            << ColourChance << Departure::AboveChance << qint64(100000) << qint64(51000)
+            << u"10^7.95340121952925375149476887821473332"_s;
+    QTest::newRow("colour, 49,300 of 100,000, below")
+            << ColourChance << Departure::BelowChance << qint64(100000) << qint64(49300)
+            << u"10^3.73672713832979508384413185531176893"_s;
+    QTest::newRow("eight cards, 12,800 of 100,000, above")
+            << CardChance << Departure::AboveChance << qint64(100000) << qint64(12800)
+            << u"3.89946681186129299529097633347845624"_s;
+    QTest::newRow("eight cards, 12,200 of 100,000, below")
+            << CardChance << Departure::BelowChance << qint64(100000) << qint64(12200)
+            << u"5.37799088451271402819289953327532379"_s;
+    QTest::newRow("colour, 502,000 of 1,000,000, above")
+            << ColourChance << Departure::AboveChance << qint64(1000000) << qint64(502000)
+            << u"74.97474337813007411723858262693289963"_s;
+    QTest::newRow("colour, 498,600 of 1,000,000, below")
+            << ColourChance << Departure::BelowChance << qint64(1000000) << qint64(498600)
+            << u"1.26298226161789840242082530034585086"_s;
+    QTest::newRow("eight cards, 126,000 of 1,000,000, above")
+            << CardChance << Departure::AboveChance << qint64(1000000) << qint64(126000)
+            << u"2.74349465324056710933798645472307131"_s;
+    QTest::newRow("eight cards, 124,000 of 1,000,000, below")
+            << CardChance << Departure::BelowChance << qint64(1000000) << qint64(124000)
+            << u"2.79947036407122620952954689017903063"_s;
+    QTest::newRow("colour, 1,000,000 of 1,000,000, above")
+            << ColourChance << Departure::AboveChance << qint64(1000000) << qint64(1000000)
+            << u"10^262592.42806282728974586138102054723485402"_s;
+    QTest::newRow("eight cards, 0 of 1,000,000, below")
+            << CardChance << Departure::BelowChance << qint64(1000000) << qint64(0)
+            << u"10^27313.62312666553439850584876919751740329"_s;
+    QTest::newRow("eight cards, 1,000,000 of 1,000,000, above")
+            << CardChance << Departure::AboveChance << qint64(1000000) << qint64(1000000)
+            << u"10^765995.17059171838398990345560842887855563"_s;
 }
 
-// From 0 of 1 to 100,000 guesses, all right, all wrong, at chance and between.
-void TestLuckEvidence::evidenceMatchesSequentialProducts()
+// "1 in N" is never more than the evidence: figures that a double cannot tell from a whole
+// number or a power of ten are decided by the precise computation.
+void TestLuckEvidence::oddsNeverAboveTheEvidence()
 {
     QFETCH(double, chancePerTry);
-    const LuckEvidence evidence(chancePerTry);
-    for (qint64 tries : {1, 2, 3, 7, 11, 50, 100, 1000, 2000, 10000, 20000, 50000, 99999, 100000}) {
-        const auto mean = qint64(double(tries) * chancePerTry);
-        for (qint64 right : {qint64(0), qint64(1), mean - 1, mean, mean + 1, tries / 3, tries / 2,
-                             tries * 3 / 4, tries - 1, tries}) {
-            if (right < 0 || right > tries)
-                continue;
-            const double reference = sequentialLogEvidence(tries, right, chancePerTry);
-            const double computed = evidence.logEvidence(double(tries), double(right));
-            // The evidence itself, not its logarithm, within 1e-9 of the reference.
-            QVERIFY2(std::abs(std::expm1(computed - reference)) <= 1e-9,
-                     qPrintable(u"%1 of %2: log %3, reference %4"_s.arg(right)
-                                        .arg(tries)
-                                        .arg(computed, 0, 'g', 17)
-                                        .arg(reference, 0, 'g', 17)));
-        }
-    }
+    QFETCH(Departure, side);
+    QFETCH(qint64, tries);
+    QFETCH(qint64, right);
+    QFETCH(QString, reference);
+    RecordVerdict verdict;
+    verdict.tally = {tries, right};
+    verdict.toldSide = side;
+    verdict.toldAt = verdict.tally;
+    const QString sentence = recordSentence(u"Test"_s, verdict, LuckEvidence(chancePerTry));
+    QCOMPARE(oddsTold(sentence), oddsOfReference(reference));
 }
 
 // The chart's luck lines lie between the last count judged within luck and the first judged
-// beyond it, on each side.
+// beyond it, on each side, from the first guess that can reach them.
 void TestLuckEvidence::luckLinesMarkWhereTheVerdictTurns()
 {
     for (double chancePerTry : {ColourChance, CardChance}) {
         const LuckEvidence evidence(chancePerTry);
-        for (qint64 tries : {1, 5, 8, 30, 100, 1000, 20000, 100000}) {
+        for (qint64 tries : {1, 4, 5, 10, 11, 30, 97, 98, 100, 1000, 20000, 100000}) {
             const double mean = double(tries) * chancePerTry;
             const LuckEvidence::LuckLines lines = evidence.luckLines(double(tries));
-            auto departure = [&](qint64 right) {
-                return judgeRecord({tries, right}, evidence).departure;
-            };
             if (lines.above) {
                 const auto first = qint64(std::ceil(mean + *lines.above));
-                QCOMPARE(departure(first), Departure::AboveChance);
-                QCOMPARE(departure(first - 1), Departure::WithinLuck);
+                QCOMPARE(evidence.departure(tries, first), Departure::AboveChance);
+                QCOMPARE(evidence.departure(tries, first - 1), Departure::WithinLuck);
             } else {
-                QCOMPARE(departure(tries), Departure::WithinLuck);
+                QCOMPARE(evidence.departure(tries, tries), Departure::WithinLuck);
             }
+            QCOMPARE(bool(lines.above), tries >= evidence.firstReach(Departure::AboveChance));
             if (lines.below) {
                 const auto first = qint64(std::floor(mean + *lines.below));
-                QCOMPARE(departure(first), Departure::BelowChance);
-                QCOMPARE(departure(first + 1), Departure::WithinLuck);
+                QCOMPARE(evidence.departure(tries, first), Departure::BelowChance);
+                QCOMPARE(evidence.departure(tries, first + 1), Departure::WithinLuck);
             } else {
-                QCOMPARE(departure(0), Departure::WithinLuck);
+                QCOMPARE(evidence.departure(tries, 0), Departure::WithinLuck);
             }
+            QCOMPARE(bool(lines.below), tries >= evidence.firstReach(Departure::BelowChance));
         }
     }
 }
@@ -212,56 +331,56 @@ void TestLuckEvidence::luckLinesMarkWhereTheVerdictTurns()
 void TestLuckEvidence::sentences_data()
 {
     QTest::addColumn<double>("chancePerTry");
-    QTest::addColumn<qint64>("tries");
-    QTest::addColumn<qint64>("right");
+    QTest::addColumn<QList<bool>>("guesses");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("no guesses") << ColourChance << qint64(0) << qint64(0)
-                                << u"Test: no guesses yet."_s;
+    QTest::newRow("no guesses") << ColourChance << QList<bool>() << u"Test: no guesses yet."_s;
     // One guess never says anything against luck, right or not.
-    QTest::newRow("one guess") << CardChance << qint64(1) << qint64(1)
+    QTest::newRow("one guess") << CardChance << runs({{1, true}})
                                << u"Test: 1 right in 1. Chance alone gives 0.125 on average. "
                                   "Within what luck alone gives: no evidence against luck."_s;
-    // Evidence of exactly 2: over the colour test's uniform prior, 3 right in 3 has a chance of
-    // 1/4; by luck, 1/8.
-    QTest::newRow("exactly 1 in 2")
-            << ColourChance << qint64(3) << qint64(3)
-            << u"Test: 3 right in 3. Chance alone gives 1.5 on average. Within what luck alone "
-               "gives: luck alone builds evidence this strong in no more than 1 in 2 records, "
-               "however long they are played."_s;
-    // Above the old 95 % band, which a player who looks often passes by luck alone.
-    QTest::newRow("above the old band")
-            << ColourChance << qint64(2000) << qint64(1046)
-            << u"Test: 1,046 right in 2,000. Chance alone gives 1,000 on average. Within what "
-               "luck alone gives: no evidence against luck."_s;
     QTest::newRow("some evidence")
-            << ColourChance << qint64(2000) << qint64(1076)
-            << u"Test: 1,076 right in 2,000. Chance alone gives 1,000 on average. Within what "
-               "luck alone gives: luck alone builds evidence this strong in no more than 1 in 9 "
+            << ColourChance << alternating(885) + runs({{90, true}})
+            << u"Test: 975 right in 1,860. Chance alone gives 930 on average. Within what luck "
+               "alone gives: luck alone builds evidence this strong in no more than 1 in 3 "
                "records, however long they are played."_s;
+    // Ten right from the start: the first guess that can cross a line.
+    QTest::newRow("above since a guess")
+            << ColourChance << runs({{20, true}})
+            << u"Test: 20 right in 20. Chance alone gives 10 on average. Above what luck alone "
+               "gives since guess 10: at its strongest, luck alone builds evidence as strong in no "
+               "more than 1 in 10,000 records, however long they are played."_s;
+    QTest::newRow("crossed and came back")
+            << ColourChance << runs({{11, true}, {19, false}})
+            << u"Test: 11 right in 30. Chance alone gives 15 on average. Went above what luck "
+               "alone gives at guess 10: at its strongest, luck alone builds evidence as strong in "
+               "no more than 1 in 76 records, however long they are played. It is back within "
+               "what luck alone gives now."_s;
+    QTest::newRow("crossed below, now above")
+            << ColourChance << runs({{11, false}, {40, true}})
+            << u"Test: 40 right in 51. Chance alone gives 25.5 on average. Went below what luck "
+               "alone gives at guess 10: at its strongest, luck alone builds evidence as strong in "
+               "no more than 1 in 76 records, however long they are played. It is above what "
+               "luck alone gives now."_s;
     QTest::newRow("far below chance")
-            << CardChance << qint64(50) << qint64(0)
-            << u"Test: 0 right in 50. Chance alone gives 6.25 on average. Below what luck alone "
-               "gives: luck alone builds evidence this strong in no more than 1 in 322 records, "
-               "however long they are played."_s;
-    QTest::newRow("strong")
-            << CardChance << qint64(1000) << qint64(200)
-            << u"Test: 200 right in 1,000. Chance alone gives 125 on average. Above what luck "
-               "alone gives: luck alone builds evidence this strong in no more than 1 in "
-               "100,000,000 records, however long they are played."_s;
+            << CardChance << runs({{150, false}})
+            << u"Test: 0 right in 150. Chance alone gives 18.75 on average. Below what luck alone "
+               "gives since guess 96: at its strongest, luck alone builds evidence as strong in no "
+               "more than 1 in 1,000 records, however long they are played."_s;
     QTest::newRow("beyond the largest double")
-            << ColourChance << qint64(100000) << qint64(100000)
+            << ColourChance << runs({{100000, true}})
             << u"Test: 100,000 right in 100,000. Chance alone gives 50,000 on average. Above "
-               "what luck alone gives: luck alone builds evidence this strong in no more than 1 "
-               "in 10^30097 records, however long they are played."_s;
+               "what luck alone gives since guess 10: at its strongest, luck alone builds "
+               "evidence as strong in no more than 1 in 10^26258 records, however long they are "
+               "played."_s;
 }
 
 void TestLuckEvidence::sentences()
 {
     QFETCH(double, chancePerTry);
-    QFETCH(qint64, tries);
-    QFETCH(qint64, right);
+    QFETCH(QList<bool>, guesses);
     QFETCH(QString, sentence);
-    QCOMPARE(recordSentence(u"Test"_s, {tries, right}, chancePerTry), sentence);
+    const LuckEvidence evidence(chancePerTry);
+    QCOMPARE(recordSentence(u"Test"_s, followRecord(guesses, evidence), evidence), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestLuckEvidence)

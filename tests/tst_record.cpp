@@ -4,6 +4,7 @@
 
 #include "record/guessrecord.h"
 #include "record/luckchart.h"
+#include "record/luckevidence.h"
 #include "record/luckplot.h"
 #include "record/recordwindow.h"
 
@@ -91,8 +92,12 @@ private slots:
     void unwritableFolderLeavesTheGame();
     void newerSchemaIsOnlyRead();
     void chartPlotsEachOnItsOwnScale();
+    void chartMarksTheCrossing();
     void chartDrawsRightAnswersUp();
     void recordWindowShowsTheFigures();
+    void recordWindowTellsACrossing();
+    void recordWindowSaysWhatCannotBeDone_data();
+    void recordWindowSaysWhatCannotBeDone();
     void clearingDefaultsToNo();
     void savedNameGetsTheCsvExtension();
 };
@@ -140,8 +145,9 @@ void TestRecord::pathThinsToItsStretches()
     const QList<bool> guesses{true, true, false, true, false, true, false, true, false, true};
     for (bool right : guesses)
         record->keep(CardTest::ColorCard, right);
+    QCOMPARE(record->guesses(CardTest::ColorCard), guesses);
     // Four stretches of 10 guesses: guesses 1-3, 4-5, 6-8, 9-10.
-    const QList<Tally> four = record->path(CardTest::ColorCard, 4);
+    const QList<Tally> four = thinnedPath(record->guesses(CardTest::ColorCard), 4);
     QCOMPARE(four.size(), 4);
     const QList<std::pair<qint64, qint64>> expected{{3, 2}, {5, 3}, {8, 5}, {10, 6}};
     for (int i = 0; i < 4; ++i) {
@@ -149,11 +155,11 @@ void TestRecord::pathThinsToItsStretches()
         QCOMPARE(four[i].right, expected[i].second);
     }
     // More room than guesses: every guess is a point.
-    const QList<Tally> all = record->path(CardTest::ColorCard, 500);
+    const QList<Tally> all = thinnedPath(guesses, 500);
     QCOMPARE(all.size(), 10);
     QCOMPARE(all.first().right, 1);
     QCOMPARE(all.last().right, 6);
-    QVERIFY(record->path(CardTest::RightCard, 500).isEmpty());
+    QVERIFY(thinnedPath(record->guesses(CardTest::RightCard), 500).isEmpty());
 }
 
 void TestRecord::savesAndClears()
@@ -293,34 +299,80 @@ void TestRecord::newerSchemaIsOnlyRead()
     QCOMPARE(digest(f.file()), before);
 }
 
+// The plot of a record of `guesses`, one point a guess up to `stretches`.
+LuckPlot plotOf(const QList<bool> &guesses, double chancePerTry, int stretches = 500)
+{
+    const LuckEvidence evidence(chancePerTry);
+    return plotCourse(thinnedPath(guesses, stretches), followRecord(guesses, evidence), evidence);
+}
+
 // A few guesses beside many: each test on a scale of its own, every tick figure the value at its
-// height or place, grouped as the sentences group numbers.
+// height or place, grouped as the sentences group numbers; no line along the frame.
 void TestRecord::chartPlotsEachOnItsOwnScale()
 {
-    const LuckPlot empty = plotCourse({}, 0.5);
+    const LuckPlot empty = plotOf({}, 0.5);
     QVERIFY(empty.ticksUp.isEmpty() && empty.ticksAcross.isEmpty() && empty.courseLine.isEmpty());
 
-    // 11 colour guesses, 8 right: 2.5 above chance, luck's lines reached from between the 7th and
-    // the 8th.
-    const LuckPlot few = plotCourse({{11, 8}}, 0.5);
+    // 11 colour guesses, 8 right: 2.5 above chance; the tenth is the first guess that could
+    // reach a luck line, where each starts.
+    const LuckPlot few = plotOf(QList<bool>(8, true) + QList<bool>(3, false), 0.5);
     QCOMPARE(few.ticksAcross, (QList<double>{0, 5, 10}));
     QCOMPARE(few.ticksUp.first(), -few.top());
     QVERIFY(few.ticksUp.contains(0));
-    QVERIFY(!few.upperLuckLine.isEmpty() && few.upperLuckLine.first().x() > 7);
+    QCOMPARE(few.upperLuckLine.size(), 2);
+    QCOMPARE(few.upperLuckLine.first().x(), 10);
     QVERIFY(few.lowerLuckLine.last().y() < 0 && few.upperLuckLine.last().y() > 0);
+    double highest = 0;
     for (const QPolygonF &line : {few.courseLine, few.lowerLuckLine, few.upperLuckLine}) {
         for (const QPointF &point : line)
-            QVERIFY(std::abs(point.y()) <= few.top());
+            highest = std::max(highest, std::abs(point.y()));
     }
-    // The top tick is no further above the highest line than one step.
-    QVERIFY(few.top() - few.upperLuckLine.last().y() < few.ticksUp[1] - few.ticksUp[0]);
+    const double step = few.ticksUp[1] - few.ticksUp[0];
+    QVERIFY2(highest < 0.95 * few.top() && few.top() - highest < 1.1 * step,
+             qPrintable(u"%1 of %2, steps of %3"_s.arg(highest).arg(few.top()).arg(step)));
 
-    const LuckPlot many = plotCourse({{500000, 62000}, {1000000, 125000}}, 0.125);
+    // At the top tick itself, the course still keeps off the frame.
+    const LuckPlot atTick = plotOf(QList<bool>(60, true) + QList<bool>(60, false), 0.5);
+    QVERIFY2(atTick.top() > 30 / 0.95, qPrintable(QString::number(atTick.top())));
+
+    RecordVerdict longRecord;
+    longRecord.tally = {1000000, 125000};
+    const LuckPlot many =
+            plotCourse({{500000, 62000}, {1000000, 125000}}, longRecord, LuckEvidence(0.125));
     QCOMPARE(many.ticksAcross.last(), 1000000.0);
     QCOMPARE(figureAcross(many.ticksAcross.last()), u"1,000,000"_s);
     QCOMPARE(figureUp(-1000), u"\u22121,000"_s);
     QCOMPARE(figureUp(1000), u"+1,000"_s);
     QCOMPARE(figureUp(0), u"0"_s);
+}
+
+// A record that crossed its upper line between two points of the chart and came back: the course
+// goes through the crossing, which lies on or beyond the line there, and no point before it
+// lies beyond a line.
+void TestRecord::chartMarksTheCrossing()
+{
+    // Points at the 8th guess, the 15th, the 22nd...; the tenth crosses.
+    const QList<bool> guesses = QList<bool>(11, true) + QList<bool>(189, false);
+    const LuckPlot plot = plotOf(guesses, 0.5, 28);
+    QVERIFY(plot.crossing);
+    QCOMPARE(*plot.crossing, QPointF(10, 5));
+    QVERIFY(plot.courseLine.contains(*plot.crossing));
+    auto lineAt = [](const QPolygonF &line, double tries) {
+        for (const QPointF &point : line) {
+            if (point.x() == tries)
+                return point.y();
+        }
+        return qQNaN();
+    };
+    QVERIFY(lineAt(plot.upperLuckLine, 10) <= 5);
+    for (const QPointF &corner : plot.courseLine) {
+        if (corner.x() >= 10)
+            break;
+        QVERIFY(!(corner.y() >= lineAt(plot.upperLuckLine, corner.x())));
+        QVERIFY(!(corner.y() <= lineAt(plot.lowerLuckLine, corner.x())));
+    }
+    // Neither the course nor the lines of a record that never crossed carry a mark.
+    QVERIFY(!plotOf(QList<bool>(9, true), 0.5).crossing);
 }
 
 // Where the course's colour lies, on average, in the right half of the chart: the luck lines
@@ -333,7 +385,11 @@ double courseHeight(int right)
     QList<Tally> path;
     for (qint64 tries = 10; tries <= 100; tries += 10)
         path.append({tries, tries * right / 100});
-    chart.setCourses({{u"Pick The Right Color Card"_s, 0.5, path, color}});
+    RecordVerdict verdict;
+    verdict.tally = path.last();
+    chart.setCourses({{u"Pick The Right Color Card"_s, plotCourse(path, verdict, LuckEvidence(0.5)),
+                       color, QString()}},
+                     QString());
     const QImage image = chart.grab().toImage();
     double sum = 0;
     int count = 0;
@@ -368,9 +424,9 @@ void TestRecord::recordWindowShowsTheFigures()
     auto *card = window.findChild<QLabel *>(u"lblCardRecord"_s);
     QCOMPARE(colour->text(), u"Pick The Right Color Card: no guesses yet."_s);
     QCOMPARE(card->text(),
-             u"Pick The Right Card: 0 right in 50. Chance alone gives 6.25 on average. Below "
+             u"Pick The Right Card: 0 right in 50. Chance alone gives 6.25 on average. Within "
              "what luck alone gives: luck alone builds evidence this strong in no more than 1 "
-             "in 322 records, however long they are played."_s);
+             "in 3 records, however long they are played."_s);
     auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
     QCOMPARE(chart->accessibleDescription(), colour->text() + u' ' + card->text());
 
@@ -396,6 +452,102 @@ void TestRecord::recordWindowShowsTheFigures()
     QCOMPARE(fake.messageBoxes.shown.last().buttons, MessageButtons::YesNo);
     QCOMPARE(record.tally(CardTest::RightCard).tries, 0);
     QCOMPARE(card->text(), u"Pick The Right Card: no guesses yet."_s);
+}
+
+// A record that crossed its line and came back: the sentence, the chart's ring and what the
+// chart tells a screen reader all say so.
+void TestRecord::recordWindowTellsACrossing()
+{
+    FakePlatform fake;
+    GuessRecord record(fake.dataFolder.path(), fake.clock, failOnTrouble);
+    RecordWindow empty(record, fake.messageBoxes, fake.files, nullptr);
+    // No lines, no words about them.
+    QVERIFY(empty.findChild<QLabel *>(u"lblLuckLines"_s)->isHidden());
+
+    const QList<bool> guesses = QList<bool>(11, true) + QList<bool>(19, false);
+    for (bool right : guesses)
+        record.keep(CardTest::ColorCard, right);
+    RecordWindow window(record, fake.messageBoxes, fake.files, nullptr);
+    auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
+    QCOMPARE(colour->text(),
+             u"Pick The Right Color Card: 11 right in 30. Chance alone gives 15 on average. Went "
+             "above what luck alone gives at guess 10: at its strongest, luck alone builds "
+             "evidence as strong in no more than 1 in 76 records, however long they are played. It "
+             "is back within what luck alone gives now."_s);
+    auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
+    QVERIFY(chart->accessibleDescription().startsWith(colour->text() + u' '));
+    QVERIFY(!window.findChild<QLabel *>(u"lblLuckLines"_s)->isHidden());
+
+    // The ring is all that tells the chart apart from one of the same course without it: a
+    // few pixels, round one point.
+    const LuckEvidence evidence(0.5);
+    const RecordVerdict verdict = followRecord(guesses, evidence);
+    ChartCourse course{u"Pick The Right Color Card"_s,
+                       plotCourse(thinnedPath(guesses, 500), verdict, evidence), Qt::darkGreen,
+                       QString()};
+    LuckChart ringed(1, nullptr);
+    ringed.resize(300, 200);
+    ringed.setCourses({course}, QString());
+    course.plot.crossing.reset();
+    LuckChart plain(1, nullptr);
+    plain.resize(300, 200);
+    plain.setCourses({course}, QString());
+    const QImage withRing = ringed.grab().toImage();
+    const QImage without = plain.grab().toImage();
+    QRect changed;
+    for (int y = 0; y < withRing.height(); ++y) {
+        for (int x = 0; x < withRing.width(); ++x) {
+            if (withRing.pixel(x, y) != without.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!changed.isEmpty() && changed.width() <= 14 && changed.height() <= 14,
+             qPrintable(u"%1 x %2"_s.arg(changed.width()).arg(changed.height())));
+}
+
+void TestRecord::recordWindowSaysWhatCannotBeDone_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("a record of a newer version, only read") << true;
+    QTest::newRow("no record can be kept") << false;
+}
+
+// Where the record can be read but not written, or not kept at all, the window says so where
+// the figures stand, and a greyed Clear Record says why.
+void TestRecord::recordWindowSaysWhatCannotBeDone()
+{
+    QFETCH(bool, readable);
+    RecordFixture f;
+    QString folder = f.folder.path();
+    if (readable) {
+        f.open()->keep(CardTest::ColorCard, true);
+        query(f.file(), {u"PRAGMA user_version = 2"_s});
+    } else {
+        // A file where the folder should be: nothing can be made below it, even by root.
+        QFile blocker(f.folder.filePath(u"blocked"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        folder = blocker.fileName();
+    }
+    GuessRecord record(folder, f.clock, [](const RecordTrouble &) {});
+    record.keep(CardTest::ColorCard, true);
+    FakeMessageBoxes boxes;
+    FakeFileChooser files;
+    RecordWindow window(record, boxes, files, nullptr);
+    auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
+    auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
+    QVERIFY(!clear->isEnabled());
+    QVERIFY(!clear->toolTip().isEmpty());
+    QCOMPARE(clear->accessibleDescription(), clear->toolTip());
+    if (readable) {
+        QVERIFY2(colour->text().startsWith(u"Pick The Right Color Card: 1 right in 1."_s),
+                 qPrintable(colour->text()));
+        QVERIFY(clear->toolTip().contains(u"read but not written"_s));
+    } else {
+        QCOMPARE(colour->text(),
+                 u"Pick The Right Color Card: no guesses to show, as your record cannot be "
+                 "kept."_s);
+        QVERIFY(clear->toolTip().contains(u"not kept"_s));
+    }
 }
 
 // Enter on the question keeps the record: a destructive Yes is never the default. The question

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -251,12 +252,23 @@ void TestTranslations::everyWindowFits()
     GuessRecord record(fake.dataFolder.path(), fake.clock, [](const RecordTrouble &) {});
     problems += problemsOf(
             std::make_unique<RecordWindow>(record, fake.messageBoxes, fake.files, nullptr).get());
-    for (int guess = 0; guess < 400; ++guess) {
+    // Each test crossed a luck line early and stands elsewhere now, with counts in thousands.
+    for (int guess = 0; guess < 11; ++guess)
         record.keep(CardTest::ColorCard, true);
+    for (int guess = 0; guess < 5; ++guess)
+        record.keep(CardTest::RightCard, true);
+    for (int guess = 0; guess < 2000; ++guess) {
+        record.keep(CardTest::ColorCard, guess % 2 == 0);
         record.keep(CardTest::RightCard, false);
     }
     problems += problemsOf(
             std::make_unique<RecordWindow>(record, fake.messageBoxes, fake.files, nullptr).get());
+    // A record that cannot be kept says so in its place.
+    QFile blocker(fake.dataFolder.filePath(u"blocked"_s));
+    blocker.open(QIODevice::WriteOnly);
+    GuessRecord notKept(blocker.fileName(), fake.clock, [](const RecordTrouble &) {});
+    problems += problemsOf(
+            std::make_unique<RecordWindow>(notKept, fake.messageBoxes, fake.files, nullptr).get());
 
     // A question in a message box answers in the language's own words.
     QtMessageBoxes boxes;

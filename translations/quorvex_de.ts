@@ -273,10 +273,6 @@
         <translation>Ihre Tipps gegen das Glück</translation>
     </message>
     <message>
-        <source>No guesses yet.</source>
-        <translation>Noch keine Tipps.</translation>
-    </message>
-    <message>
         <source>Guesses</source>
         <extracomment>The chart&apos;s axis title across, under the figures: one line.</extracomment>
         <translation>Tipps</translation>
@@ -290,34 +286,66 @@
 <context>
     <name>LuckEvidence</name>
     <message>
-        <source>Within what luck alone gives</source>
-        <extracomment>Starts the verdict, after the count, in a sentence wrapped in 576 x 48 px: 3 lines of about 96 characters for the whole sentence.</extracomment>
-        <translation>Innerhalb dessen, was Glück allein ergibt</translation>
-    </message>
-    <message>
-        <source>Above what luck alone gives</source>
-        <translation>Über dem, was Glück allein ergibt</translation>
-    </message>
-    <message>
-        <source>Below what luck alone gives</source>
-        <translation>Unter dem, was Glück allein ergibt</translation>
-    </message>
-    <message>
-        <source>%1: no evidence against luck.</source>
-        <translation>%1: kein Beleg gegen bloßes Glück.</translation>
-    </message>
-    <message>
-        <source>%1: luck alone builds evidence this strong in no more than 1 in %2 records, however long they are played.</source>
-        <extracomment>%1 the verdict&apos;s start, %2 how rare (&quot;322&quot;, &quot;10^18&quot;); ends a sentence wrapped in 576 x 48 px: 3 lines of about 96 characters for the whole.</extracomment>
-        <translation>%1: Glück allein liefert einen so starken Beleg in höchstens 1 von %2 Aufzeichnungen, wie lange sie auch gespielt werden.</translation>
-    </message>
-    <message>
         <source>%1: no guesses yet.</source>
         <translation>%1: noch keine Tipps.</translation>
     </message>
     <message>
         <source>%1. %2</source>
+        <extracomment>%1 the count against chance, %2 the verdict; a sentence wrapped in 576 x 64 px: 5 lines of about 96 characters for the whole.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>no evidence against luck.</source>
+        <extracomment>Ends the verdict after a colon.</extracomment>
+        <translation>kein Anzeichen gegen den Zufall.</translation>
+    </message>
+    <message>
+        <source>luck alone builds evidence this strong in no more than 1 in %1 records, however long they are played.</source>
+        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon.</extracomment>
+        <translation>so starke Anzeichen erzeugt der Zufall allein in höchstens 1 von %1 Versuchsreihen, wie lange auch immer gespielt wird.</translation>
+    </message>
+    <message>
+        <source>at its strongest, luck alone builds evidence as strong in no more than 1 in %1 records, however long they are played.</source>
+        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon. &quot;It&quot; is the record.</extracomment>
+        <translation>so starke Anzeichen wie auf ihrem Höhepunkt erzeugt der Zufall allein in höchstens 1 von %1 Versuchsreihen, wie lange auch immer gespielt wird.</translation>
+    </message>
+    <message>
+        <source>Within what luck alone gives: %1</source>
+        <extracomment>Starts the verdict, after the count; %1 how strong its evidence is.</extracomment>
+        <translation>Im Rahmen dessen, was der Zufall allein ergibt: %1</translation>
+    </message>
+    <message>
+        <source>Above what luck alone gives since guess %1: %2</source>
+        <translation>Über dem, was der Zufall allein ergibt, seit Versuch %1: %2</translation>
+    </message>
+    <message>
+        <source>Below what luck alone gives since guess %1: %2</source>
+        <translation>Unter dem, was der Zufall allein ergibt, seit Versuch %1: %2</translation>
+    </message>
+    <message>
+        <source>Went above what luck alone gives at guess %1: %2</source>
+        <translation>Bei Versuch %1 über das hinaus, was der Zufall allein ergibt: %2</translation>
+    </message>
+    <message>
+        <source>Went below what luck alone gives at guess %1: %2</source>
+        <translation>Bei Versuch %1 unter das, was der Zufall allein ergibt: %2</translation>
+    </message>
+    <message>
+        <source>It is back within what luck alone gives now.</source>
+        <translation>Jetzt liegt das Ergebnis wieder im Rahmen dessen, was der Zufall allein ergibt.</translation>
+    </message>
+    <message>
+        <source>It is above what luck alone gives now.</source>
+        <translation>Jetzt liegt das Ergebnis über dem, was der Zufall allein ergibt.</translation>
+    </message>
+    <message>
+        <source>It is below what luck alone gives now.</source>
+        <translation>Jetzt liegt das Ergebnis unter dem, was der Zufall allein ergibt.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 where the record went and how strongly, %2 where it stands now.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -411,11 +439,6 @@
         <translation>Ihre Tipps aus allen Sitzungen</translation>
     </message>
     <message>
-        <source>The dashed lines are the luck lines: luck alone crosses them in no more than 1 in 20 records over their whole length. They widen as the record grows, so that looking often cannot make luck pass for intuition.</source>
-        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
-        <translation>Gestrichelt: die Glückslinien. Glück allein überschreitet sie auf ganzer Länge in höchstens 1 von 20 Aufzeichnungen. Sie weiten sich mit der Aufzeichnung, damit häufiges Nachsehen Glück nicht als Intuition erscheinen lässt.</translation>
-    </message>
-    <message>
         <source>&amp;Clear Record</source>
         <extracomment>Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.</extracomment>
         <translation>&amp;Löschen</translation>
@@ -441,6 +464,31 @@
     <message>
         <source>Your record could not be saved as %1: %2.</source>
         <translation>Ihre Aufzeichnung ließ sich nicht als %1 speichern: %2.</translation>
+    </message>
+    <message>
+        <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing.</source>
+        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
+        <translation>Gestrichelt: die Zufallsgrenzen jedes Tests. Der Zufall allein überschreitet jede in höchstens 1 von 40 Versuchsreihen, wie lange auch immer gespielt wird. Eine Linie beginnt beim ersten Versuch, der sie erreichen kann; ein Ring markiert eine Überschreitung.</translation>
+    </message>
+    <message>
+        <source>%1: no guesses to show, as your record cannot be kept.</source>
+        <translation>%1: keine Versuche anzuzeigen, da Ihre Aufzeichnung nicht geführt werden kann.</translation>
+    </message>
+    <message>
+        <source>Your record is not kept.</source>
+        <translation>Ihre Aufzeichnung wird nicht geführt.</translation>
+    </message>
+    <message>
+        <source>No guesses yet.</source>
+        <translation>Noch keine Versuche.</translation>
+    </message>
+    <message>
+        <source>Your record can be read but not written, so it cannot be cleared.</source>
+        <translation>Ihre Aufzeichnung kann gelesen, aber nicht geschrieben werden; daher lässt sie sich nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Your record is not kept, so there is nothing to clear.</source>
+        <translation>Ihre Aufzeichnung wird nicht geführt; es gibt nichts zu löschen.</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@ void GuessRecord::keep(CardTest test, bool right)
 QSqlError GuessRecord::insertGuess(CardTest test, bool right)
 {
     QSqlQuery insert(database());
-    // Numbered within its test, so that the chart's stretches are ranges of that number.
+    // Numbered within its test: the order its guesses are read back in.
     insert.prepare(
             QStringLiteral("INSERT INTO guesses (time, test, right, run, seq) VALUES (?, ?, ?, ?,"
                            " (SELECT COALESCE(MAX(seq), 0) + 1 FROM guesses WHERE test = ?))"));
@@ -142,32 +142,22 @@ Tally GuessRecord::tally(CardTest test)
     return {query.value(0).toLongLong(), qint64(query.value(1).toDouble())};
 }
 
-QList<Tally> GuessRecord::path(CardTest test, int stretches)
+QList<bool> GuessRecord::guesses(CardTest test)
 {
-    if (stretches < 1 || !open())
+    if (!open())
         return {};
-    // A test's guesses are numbered 1 to n: by its number each falls in one of the stretches,
-    // and only their sums leave SQL.
     QSqlQuery query(database());
-    query.prepare(QStringLiteral(
-            "SELECT (seq - 1) * ? / (SELECT MAX(seq) FROM guesses WHERE test = ?) AS stretch,"
-            " COUNT(*), TOTAL(right) FROM guesses WHERE test = ? GROUP BY stretch ORDER BY "
-            "stretch"));
-    query.addBindValue(qint64(stretches));
-    query.addBindValue(facts(test).recordKey);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT right FROM guesses WHERE test = ? ORDER BY seq"));
     query.addBindValue(facts(test).recordKey);
     if (!query.exec()) {
         recoverFrom(query.lastError());
         return {};
     }
-    QList<Tally> steps;
-    Tally running;
-    while (query.next()) {
-        running.tries += query.value(1).toLongLong();
-        running.right += qint64(query.value(2).toDouble());
-        steps.append(running);
-    }
-    return steps;
+    QList<bool> rights;
+    while (query.next())
+        rights.append(query.value(0).toInt() != 0);
+    return rights;
 }
 
 QString GuessRecord::saveCsv(const QString &fileName)

@@ -51,10 +51,8 @@ public:
     void reportTrouble() override;
 
     Tally tally(CardTest test);
-    // The running tally after each stretch of guesses, oldest first, in at most `stretches`
-    // stretches of equal length (the last may be shorter); the first guess is one stretch's end
-    // only when the guesses are fewer than the stretches.
-    QList<Tally> path(CardTest test, int stretches);
+    // Whether each guess of a test was right, oldest first.
+    QList<bool> guesses(CardTest test);
     // Every guess with its time, oldest first, as comma-separated lines under a heading line.
     // Empty when saved; otherwise why not, in the system's words.
     QString saveCsv(const QString &fileName);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "luckchart.h"
 
-#include "luckevidence.h"
-
 #include "widgets/fonts.h"
 #include "widgets/palette.h"
 
@@ -16,6 +14,8 @@ namespace {
 // name above, the tick figures and the axis title below.
 constexpr QMarginsF PlotMargins{54, 24, 14, 34};
 constexpr double TickLength = 3;
+// The ring round the point where the course first crossed a luck line.
+constexpr double CrossingRadius = 4;
 
 } // namespace
 
@@ -26,18 +26,21 @@ LuckChart::LuckChart(int panels, QWidget *parent) : QWidget(parent), m_panels(pa
     setBackground(this, Colors::VerdictPeach);
 }
 
-void LuckChart::setCourses(const QList<ChartCourse> &courses)
+void LuckChart::setCourses(const QList<ChartCourse> &courses, const QString &emptyPanel)
 {
     m_courses = courses;
-    m_plots.clear();
-    QStringList words;
-    for (const ChartCourse &course : courses) {
-        m_plots.append(plotCourse(course.path, course.chancePerTry));
-        const Tally last = course.path.isEmpty() ? Tally{} : course.path.last();
-        words.append(recordSentence(course.name, last, course.chancePerTry));
-    }
-    setAccessibleDescription(words.join(u' '));
+    m_emptyPanel = emptyPanel;
+    QStringList verdicts;
+    for (const ChartCourse &course : courses)
+        verdicts.append(course.verdict);
+    setAccessibleDescription(verdicts.join(u' '));
     update();
+}
+
+bool LuckChart::hasLuckLines() const
+{
+    return std::any_of(m_courses.begin(), m_courses.end(),
+                       [](const ChartCourse &course) { return course.plot.hasLuckLines(); });
 }
 
 QRectF LuckChart::plotArea(int panel) const
@@ -55,13 +58,13 @@ void LuckChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int panel = 0; panel < m_plots.size(); ++panel)
-        paintPanel(painter, m_courses[panel], m_plots[panel], plotArea(panel));
+    for (int panel = 0; panel < m_courses.size(); ++panel)
+        paintPanel(painter, m_courses[panel], plotArea(panel));
 }
 
-void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course, const LuckPlot &plot,
-                           const QRectF &area) const
+void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course, const QRectF &area) const
 {
+    const LuckPlot &plot = course.plot;
     const QFontMetricsF metrics(font());
     const QRectF panel = area.marginsAdded(PlotMargins);
     // Writes `text` to the left or right of `point` or centred on it, its middle at `point` up,
@@ -87,7 +90,7 @@ void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course, const L
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(area);
     if (plot.tries == 0) {
-        painter.drawText(area, Qt::AlignCenter, tr("No guesses yet."));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, m_emptyPanel);
         return;
     }
 
@@ -136,4 +139,10 @@ void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course, const L
     painter.setPen(QPen(course.color, 2));
     painter.drawPolyline(mapped(plot.courseLine));
     painter.setClipping(false);
+    // Whole even at the frame: a crossing at the first guesses lies on it.
+    if (plot.crossing) {
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at(*plot.crossing), CrossingRadius, CrossingRadius);
+    }
 }

@@ -3,26 +3,46 @@
 
 #include "guessrecord.h"
 
+#include <QList>
+
 #include <optional>
 
-// How strongly a record of guesses speaks against luck, in a form that stays honest however
-// often the player looks and whenever they stop.
+// Which way a record stands against what luck alone gives.
+enum class Departure { WithinLuck, AboveChance, BelowChance };
+
+// How strongly a record of guesses speaks against luck, each way, in a form that stays honest
+// however often the player looks and whenever they stop.
 //
-// The evidence is a test martingale: the likelihood of the guesses under every right-rate,
-// averaged over a beta prior centred on chance and worth two guesses, over their likelihood
-// under chance alone (Robbins' beta-binomial mixture). Under luck alone its expectation is 1
-// after every guess, so by Ville's inequality it ever reaches x in at most 1 in x records,
-// however long they are played. The prior spreads to both sides of chance, so a record far
-// below chance builds evidence as one far above does.
+// Each way's evidence is a test martingale: the likelihood of the guesses under a grid of
+// right-rates on that side of chance, averaged with fixed weights, over their likelihood under
+// chance alone. Under luck alone its expectation is 1 after every guess, so by Ville's
+// inequality it ever reaches x in at most 1 in x records, however long they are played. The
+// grid weighs small gifts, which take tens of thousands of guesses to show, beside the large
+// ones that show within a few dozen.
 class LuckEvidence
 {
 public:
     explicit LuckEvidence(double chancePerTry);
 
-    // The natural logarithm of the evidence after `right` right answers in `tries` guesses;
-    // both may be fractional, for drawing. A logarithm, because over long records the evidence
-    // lies far beyond the largest double.
-    double logEvidence(double tries, double right) const;
+    // The natural logarithm of the evidence, above or below chance, after `right` right answers
+    // in `tries` guesses; both may be fractional, for drawing. A logarithm, because over long
+    // records the evidence lies far beyond the largest double.
+    double logEvidence(Departure side, double tries, double right) const;
+
+    // The same for a whole count to a long double's precision, with a bound on its error: where
+    // a figure shown turns, closer than a double can tell.
+    struct PreciseLog
+    {
+        long double value;
+        long double error;
+    };
+    PreciseLog preciseLogEvidence(Departure side, qint64 tries, qint64 right) const;
+
+    // Whether the evidence on `side` reaches e^logLeast; mostly told without a logarithm.
+    bool reaches(Departure side, double tries, double right, double logLeast) const;
+
+    // Whether a record stands beyond one of the luck lines, and which.
+    Departure departure(qint64 tries, qint64 right) const;
 
     // Right answers above chance at which the evidence reaches the verdict's threshold after
     // `tries` guesses, below and above chance; empty on a side that no count can reach yet.
@@ -32,35 +52,52 @@ public:
         std::optional<double> above;
     };
     LuckLines luckLines(double tries) const;
+    // The first guess after which a count can reach the line on `side`.
+    qint64 firstReach(Departure side) const;
 
     double chancePerTry() const { return m_chancePerTry; }
 
 private:
-    double boundary(double tries, double fromRight, double toRight) const;
+    // A right-rate weighed against chance, and its weight.
+    struct Gift
+    {
+        int rate;
+        long double logWeight;
+        long double logRightRatio;
+        long double logWrongRatio;
+    };
+    const QList<Gift> &gifts(Departure side) const;
+    double boundary(Departure side, double tries, double fromRight, double toRight) const;
 
     double m_chancePerTry;
-    double m_priorRight;
-    double m_priorWrong;
-    double m_logPriorNorm;
-    double m_logChance;
-    double m_logMiss;
+    QList<Gift> m_above;
+    QList<Gift> m_below;
 };
 
-// Luck alone ever builds evidence this strong in at most 1 in this many records: where the
-// verdict turns.
-inline constexpr double VerdictOdds = 20;
+// Luck alone ever builds evidence this strong on either side in at most 1 in this many records:
+// where the verdict turns, each side holding half of 1 in 20.
+inline constexpr double VerdictOdds = 40;
 
-enum class Departure { WithinLuck, AboveChance, BelowChance };
-
-struct LuckVerdict
+// The verdict on one test's record as a sequential test gives it, looked at after every guess:
+// the first luck line crossed stays crossed, and where the record stands now is told beside it.
+struct RecordVerdict
 {
-    Departure departure;
-    double logEvidence;
+    Tally tally;
+    Departure standsNow = Departure::WithinLuck;
+    // The first line crossed, and the record at the guess that crossed it.
+    Departure crossed = Departure::WithinLuck;
+    Tally crossing;
+    // Where the evidence told was reached, and on which side: after a crossing its strongest
+    // on that side since, otherwise the record now on the side it leans to.
+    Departure toldSide = Departure::AboveChance;
+    Tally toldAt;
 };
 
-LuckVerdict judgeRecord(const Tally &tally, const LuckEvidence &evidence);
+// `guesses` right or not, oldest first.
+RecordVerdict followRecord(const QList<bool> &guesses, const LuckEvidence &evidence);
 
 // "Pick The Right Card: 0 right in 50. Chance alone gives 6.25 on average. Below what luck alone
-// gives: luck alone builds evidence this strong in no more than 1 in 316 records, however long
-// they are played."
-QString recordSentence(const QString &testName, const Tally &tally, double chancePerTry);
+// gives since guess 33: at its strongest, luck alone builds evidence like this in no more than
+// 1 in 123 records, however long they are played."
+QString recordSentence(const QString &testName, const RecordVerdict &verdict,
+                       const LuckEvidence &evidence);

@@ -12,10 +12,11 @@
 
 namespace {
 
-constexpr int LuckLineSamples = 96;
 // Ticks either side of chance at most, and across.
 constexpr int MostTicksUp = 3;
 constexpr int MostTicksAcross = 4;
+// Room above the furthest line, as a share of it: more than the crossing's ring needs.
+constexpr double Headroom = 0.08;
 
 // The smallest of 1, 2, 5, 10, 20, 50... that spans `extent` in at most `mostTicks` steps.
 double tickStep(double extent, int mostTicks)
@@ -28,12 +29,6 @@ double tickStep(double extent, int mostTicks)
     }
 }
 
-void extend(QPolygonF &line, std::optional<double> value, double tries)
-{
-    if (value)
-        line.append({tries, *value});
-}
-
 double largestHeight(const QPolygonF &line)
 {
     double largest = 0;
@@ -42,30 +37,79 @@ double largestHeight(const QPolygonF &line)
     return largest;
 }
 
+QPointF aboveChance(const Tally &tally, double chancePerTry)
+{
+    return {double(tally.tries), double(tally.right) - double(tally.tries) * chancePerTry};
+}
+
+// The guesses at which the luck lines are taken: every corner of the course, and where each
+// line first becomes reachable.
+QList<double> lineSamples(const LuckPlot &plot, const LuckEvidence &evidence)
+{
+    QList<double> samples;
+    for (const QPointF &corner : plot.courseLine)
+        samples.append(corner.x());
+    for (Departure side : {Departure::AboveChance, Departure::BelowChance}) {
+        const qint64 first = evidence.firstReach(side);
+        if (first <= plot.tries)
+            samples.append(double(first));
+    }
+    std::sort(samples.begin(), samples.end());
+    samples.erase(std::unique(samples.begin(), samples.end()), samples.end());
+    return samples;
+}
+
 } // namespace
 
-LuckPlot plotCourse(const QList<Tally> &path, double chancePerTry)
+QList<Tally> thinnedPath(const QList<bool> &guesses, int stretches)
+{
+    QList<Tally> steps;
+    if (stretches < 1)
+        return steps;
+    const qint64 count = guesses.size();
+    Tally running;
+    for (qint64 k = 0; k < count; ++k) {
+        ++running.tries;
+        running.right += guesses[k] ? 1 : 0;
+        const bool stretchEnds =
+                k + 1 == count || k * stretches / count != (k + 1) * stretches / count;
+        if (stretchEnds)
+            steps.append(running);
+    }
+    return steps;
+}
+
+LuckPlot plotCourse(const QList<Tally> &path, const RecordVerdict &verdict,
+                    const LuckEvidence &evidence)
 {
     LuckPlot plot;
     if (path.isEmpty())
         return plot;
+    const double chance = evidence.chancePerTry();
     plot.tries = path.last().tries;
     plot.courseLine.append({0, 0});
-    for (const Tally &step : path)
-        plot.courseLine.append(
-                {double(step.tries), double(step.right) - double(step.tries) * chancePerTry});
+    const bool crossed = verdict.crossed != Departure::WithinLuck;
+    if (crossed)
+        plot.crossing = aboveChance(verdict.crossing, chance);
+    for (const Tally &step : path) {
+        if (crossed && plot.courseLine.last().x() < plot.crossing->x() &&
+            plot.crossing->x() < double(step.tries))
+            plot.courseLine.append(*plot.crossing);
+        plot.courseLine.append(aboveChance(step, chance));
+    }
 
-    const LuckEvidence evidence(chancePerTry);
-    for (int sample = 1; sample <= LuckLineSamples; ++sample) {
-        const double tries = double(plot.tries) * sample / LuckLineSamples;
+    for (double tries : lineSamples(plot, evidence)) {
         const LuckEvidence::LuckLines lines = evidence.luckLines(tries);
-        extend(plot.lowerLuckLine, lines.below, tries);
-        extend(plot.upperLuckLine, lines.above, tries);
+        if (lines.below)
+            plot.lowerLuckLine.append({tries, *lines.below});
+        if (lines.above)
+            plot.upperLuckLine.append({tries, *lines.above});
     }
 
     const double height =
             std::max({largestHeight(plot.courseLine), largestHeight(plot.lowerLuckLine),
-                      largestHeight(plot.upperLuckLine)});
+                      largestHeight(plot.upperLuckLine)}) *
+            (1 + Headroom);
     const double stepUp = tickStep(height, MostTicksUp);
     const int ticksEachSide = std::max(1, int(std::ceil(height / stepUp)));
     for (int tick = -ticksEachSide; tick <= ticksEachSide; ++tick)

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr TwipsSize ClientArea{9120, 6555};
+constexpr TwipsSize ClientArea{9120, 6765};
 // How much the colour of a test's button deepens to stay readable as a line.
 constexpr int CourseDarkening = 160;
 // A sentence for each test, a row each in the order of AllCardTests.
@@ -51,33 +51,34 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     for (int row = 0; row < int(SentenceNames.size()); ++row) {
         m_sentences.append(makeLabel(this,
                                      {.name = SentenceNames[row],
-                                      .rect = {240, 480 + row * 780, 8640, 720},
+                                      .rect = {240, 480 + row * 1065, 8640, 1005},
                                       .font = verdana(8.25, Weight::Bold),
                                       .wordWrap = true}));
     }
     m_chart = new LuckChart(int(AllCardTests.size()), this);
     m_chart->setObjectName("picLuckChart");
-    placeTwips(m_chart, {240, 2040, 8640, 3120});
-    makeLabel(this,
-              {.name = "lblLuckLines",
-               .rect = {240, 5220, 8640, 660},
-               //: Wrapped in 576 x 44 px: 3 lines of about 96 characters.
-               .text = tr("The dashed lines are the luck lines: luck alone crosses "
-                          "them in no more than 1 in 20 records over their whole "
-                          "length. They widen as the record grows, so that looking "
-                          "often cannot make luck pass for intuition."),
-               .font = verdana(8.25),
-               .wordWrap = true});
+    placeTwips(m_chart, {240, 2610, 8640, 2760});
+    m_luckLines = makeLabel(
+            this,
+            {.name = "lblLuckLines",
+             .rect = {240, 5430, 8640, 660},
+             //: Wrapped in 576 x 44 px: 3 lines of about 96 characters.
+             .text = tr(
+                     "The dashed lines are each test's luck lines: luck alone crosses each one in "
+                     "no more than 1 in 40 records, however long they are played. A line starts "
+                     "at the first guess that could reach it; a ring marks a crossing."),
+             .font = verdana(8.25),
+             .wordWrap = true});
 
     m_cmdClear = makeGreyButton(
-            this, "cmdClear", {240, 5940, 1800, 465},
+            this, "cmdClear", {240, 6150, 1800, 465},
             //: Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.
             tr("&Clear Record"));
-    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 5940, 1800, 465},
+    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 6150, 1800, 465},
                                           //: Button, 120 x 31 px: one line of about 18 characters.
                                           tr("&Save As CSV..."));
     QPushButton *cmdClose = makeGreyButton(
-            this, "cmdClose", {7620, 5940, 1260, 465},
+            this, "cmdClose", {7620, 6150, 1260, 465},
             //: Button, 84 x 31 px: one line of about 12 characters. Closes this window.
             tr("Close"));
     connect(m_cmdClear, &QPushButton::clicked, this, &RecordWindow::clearRecord);
@@ -95,14 +96,39 @@ void RecordWindow::showFigures()
     for (std::size_t row = 0; row < AllCardTests.size(); ++row) {
         const CardTest test = AllCardTests[row];
         const CardTestFacts &facts = ::facts(test);
-        m_sentences[row]->setText(
-                recordSentence(facts.name(), m_record.tally(test), facts.chancePerGuess()));
-        courses.append({facts.name(), facts.chancePerGuess(),
-                        m_record.path(test, m_chart->plotWidth()),
-                        facts.buttonColor.darker(CourseDarkening)});
+        const QList<bool> guesses = m_record.guesses(test);
+        const LuckEvidence evidence(facts.chancePerGuess());
+        const RecordVerdict verdict = followRecord(guesses, evidence);
+        const QString sentence = m_record.state() == GuessRecord::State::NotKept
+                //: %1 the test's name; stands where the figures would, in 576 x 67 px.
+                ? tr("%1: no guesses to show, as your record cannot be kept.").arg(facts.name())
+                : recordSentence(facts.name(), verdict, evidence);
+        m_sentences[row]->setText(sentence);
+        courses.append({facts.name(),
+                        plotCourse(thinnedPath(guesses, m_chart->plotWidth()), verdict, evidence),
+                        facts.buttonColor.darker(CourseDarkening), sentence});
     }
-    m_chart->setCourses(courses);
-    m_cmdClear->setEnabled(m_record.state() == GuessRecord::State::Kept);
+    m_chart->setCourses(courses,
+                        m_record.state() == GuessRecord::State::NotKept
+                                //: In an empty chart panel of 154 x 140 px.
+                                ? tr("Your record is not kept.")
+                                //: In an empty chart panel of 154 x 140 px.
+                                : tr("No guesses yet."));
+    m_luckLines->setVisible(m_chart->hasLuckLines());
+    showWhetherClearable();
+}
+
+void RecordWindow::showWhetherClearable()
+{
+    const GuessRecord::State state = m_record.state();
+    m_cmdClear->setEnabled(state == GuessRecord::State::Kept);
+    QString why;
+    if (state == GuessRecord::State::ReadOnly)
+        why = tr("Your record can be read but not written, so it cannot be cleared.");
+    else if (state == GuessRecord::State::NotKept)
+        why = tr("Your record is not kept, so there is nothing to clear.");
+    m_cmdClear->setToolTip(why);
+    m_cmdClear->setAccessibleDescription(why);
 }
 
 void RecordWindow::clearRecord()

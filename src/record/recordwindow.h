@@ -22,6 +22,7 @@ public:
 
 private:
     void showFigures();
+    void showWhetherClearable();
     void clearRecord();
     void saveAsCsv();
 
@@ -30,5 +31,6 @@ private:
     FileChooser &m_files;
     QList<QLabel *> m_sentences;
     LuckChart *m_chart;
+    QLabel *m_luckLines;
     QPushButton *m_cmdClear;
 };

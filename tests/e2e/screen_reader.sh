@@ -83,12 +83,11 @@ check "the score text is next" hear_after '^Score text\.$' Tab
 check "Ok closes the view" hear_after '^notification Score\.$' shift+Tab space
 
 # The record over every run: the same guesses, read out with the window as it opens, each with
-# its verdict against luck, and what the chart's luck lines are.
+# its verdict against luck; one guess reaches no luck line, so no words on them are heard.
 verdict='Chance alone gives [0-9.]+ on average\. Within what luck alone gives: no evidence against luck\.'
-luck_lines='The dashed lines are the luck lines: luck alone crosses them in no more than 1 in 20 records over their whole length\. They widen as the record grows, so that looking often cannot make luck pass for intuition\.'
 open_menu f
 check "File > Your Record opens the record window, its figures read out" \
-    hear_after "^Your Record - $title dialog Your guesses over every run Pick The Right Color Card: $color_right right in 1\\. $verdict Pick The Right Card: $card_right right in 1\\. $verdict $luck_lines\$" r
+    hear_after "^Your Record - $title dialog Your guesses over every run Pick The Right Color Card: $color_right right in 1\\. $verdict Pick The Right Card: $card_right right in 1\\. $verdict\$" r
 check "then its Close button" hear_after '^Close push button\.$'
 check "Esc closes it, back to Score" hear_after '^Score push button\.$' Escape
 check "Exit opens the exit window" hear_after "^$title frame\\.\$" Tab space
