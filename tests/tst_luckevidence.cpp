@@ -291,10 +291,11 @@ void TestLuckEvidence::oddsNeverAboveTheEvidence()
     QFETCH(qint64, tries);
     QFETCH(qint64, right);
     QFETCH(QString, reference);
+    // Told as the verdict of a record across that side's line, as strong as it stands now.
     RecordVerdict verdict;
     verdict.tally = {tries, right};
-    verdict.toldSide = side;
-    verdict.toldAt = verdict.tally;
+    verdict.standsNow = verdict.crossed = verdict.toldSide = side;
+    verdict.crossing = verdict.toldAt = verdict.tally;
     const QString sentence = recordSentence(u"Test"_s, verdict, LuckEvidence(chancePerTry));
     QCOMPARE(oddsTold(sentence), oddsOfReference(reference));
 }
@@ -338,16 +339,17 @@ void TestLuckEvidence::sentences_data()
     QTest::newRow("one guess") << CardChance << runs({{1, true}})
                                << u"Test: 1 right in 1. Chance alone gives 0.125 on average. "
                                   "Within what luck alone gives: no evidence against luck."_s;
+    // Not yet across a line, the evidence could have come either way: half as rare.
     QTest::newRow("some evidence")
-            << ColourChance << alternating(885) + runs({{90, true}})
-            << u"Test: 975 right in 1,860. Chance alone gives 930 on average. Within what luck "
-               "alone gives: luck alone builds evidence this strong in no more than 1 in 3 "
+            << ColourChance << alternating(885) + runs({{105, true}})
+            << u"Test: 990 right in 1,875. Chance alone gives 937.5 on average. Within what luck "
+               "alone gives: luck alone builds evidence this strong in no more than 1 in 2 "
                "records, however long they are played."_s;
     // Ten right from the start: the first guess that can cross a line.
     QTest::newRow("above since a guess")
             << ColourChance << runs({{20, true}})
             << u"Test: 20 right in 20. Chance alone gives 10 on average. Above what luck alone "
-               "gives since guess 10: at its strongest, luck alone builds evidence as strong in no "
+               "gives, first at guess 10: at its strongest, luck alone builds evidence as strong in no "
                "more than 1 in 10,000 records, however long they are played."_s;
     QTest::newRow("crossed and came back")
             << ColourChance << runs({{11, true}, {19, false}})
@@ -364,12 +366,12 @@ void TestLuckEvidence::sentences_data()
     QTest::newRow("far below chance")
             << CardChance << runs({{150, false}})
             << u"Test: 0 right in 150. Chance alone gives 18.75 on average. Below what luck alone "
-               "gives since guess 96: at its strongest, luck alone builds evidence as strong in no "
+               "gives, first at guess 96: at its strongest, luck alone builds evidence as strong in no "
                "more than 1 in 1,000 records, however long they are played."_s;
     QTest::newRow("beyond the largest double")
             << ColourChance << runs({{100000, true}})
             << u"Test: 100,000 right in 100,000. Chance alone gives 50,000 on average. Above "
-               "what luck alone gives since guess 10: at its strongest, luck alone builds "
+               "what luck alone gives, first at guess 10: at its strongest, luck alone builds "
                "evidence as strong in no more than 1 in 10^26258 records, however long they are "
                "played."_s;
 }

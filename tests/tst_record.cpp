@@ -425,8 +425,7 @@ void TestRecord::recordWindowShowsTheFigures()
     QCOMPARE(colour->text(), u"Pick The Right Color Card: no guesses yet."_s);
     QCOMPARE(card->text(),
              u"Pick The Right Card: 0 right in 50. Chance alone gives 6.25 on average. Within "
-             "what luck alone gives: luck alone builds evidence this strong in no more than 1 "
-             "in 3 records, however long they are played."_s);
+             "what luck alone gives: no evidence against luck."_s);
     auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
     QCOMPARE(chart->accessibleDescription(), colour->text() + u' ' + card->text());
 

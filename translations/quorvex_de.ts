@@ -306,21 +306,13 @@
     </message>
     <message>
         <source>at its strongest, luck alone builds evidence as strong in no more than 1 in %1 records, however long they are played.</source>
-        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon. &quot;It&quot; is the record.</extracomment>
+        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon; &quot;its&quot; is the record.</extracomment>
         <translation>so starke Anzeichen wie auf ihrem Höhepunkt erzeugt der Zufall allein in höchstens 1 von %1 Versuchsreihen, wie lange auch immer gespielt wird.</translation>
     </message>
     <message>
         <source>Within what luck alone gives: %1</source>
         <extracomment>Starts the verdict, after the count; %1 how strong its evidence is.</extracomment>
         <translation>Im Rahmen dessen, was der Zufall allein ergibt: %1</translation>
-    </message>
-    <message>
-        <source>Above what luck alone gives since guess %1: %2</source>
-        <translation>Über dem, was der Zufall allein ergibt, seit Versuch %1: %2</translation>
-    </message>
-    <message>
-        <source>Below what luck alone gives since guess %1: %2</source>
-        <translation>Unter dem, was der Zufall allein ergibt, seit Versuch %1: %2</translation>
     </message>
     <message>
         <source>Went above what luck alone gives at guess %1: %2</source>
@@ -346,6 +338,14 @@
         <source>%1 %2</source>
         <extracomment>%1 where the record went and how strongly, %2 where it stands now.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Above what luck alone gives, first at guess %1: %2</source>
+        <translation>Über dem, was der Zufall allein ergibt, erstmals bei Versuch %1: %2</translation>
+    </message>
+    <message>
+        <source>Below what luck alone gives, first at guess %1: %2</source>
+        <translation>Unter dem, was der Zufall allein ergibt, erstmals bei Versuch %1: %2</translation>
     </message>
 </context>
 <context>

@@ -85,26 +85,34 @@ bool nearTurn(double value)
     return std::abs(value - std::nearbyint(value)) <= DoubleSlack * std::max(1.0, value);
 }
 
-// The N of "1 in N records", never above the evidence itself; empty below 2.
-QString oddsInRecords(const LuckEvidence &evidence, Departure side, const Tally &at)
+// The N of "1 in N records" for evidence on one side that luck alone reaches in at most 1 in
+// `sides` x E records: never above that; empty below 2.
+QString oddsInRecords(const LuckEvidence &evidence, Departure side, const Tally &at, int sides)
 {
-    const double logEvidence = evidence.logEvidence(side, double(at.tries), double(at.right));
-    auto precise = [&] { return evidence.preciseLogEvidence(side, at.tries, at.right); };
-    const double log10Evidence = logEvidence / std::log(10.0);
-    if (log10Evidence >= FirstPowerTold - DoubleSlack) {
-        const int power =
-                nearTurn(log10Evidence) ? powerBelow(precise()) : int(std::floor(log10Evidence));
+    const double logOdds =
+            evidence.logEvidence(side, double(at.tries), double(at.right)) - std::log(sides);
+    auto precise = [&] {
+        LuckEvidence::PreciseLog odds = evidence.preciseLogEvidence(side, at.tries, at.right);
+        odds.value -= std::log((long double)sides);
+        odds.error += LDBL_EPSILON * std::abs(odds.value);
+        return odds;
+    };
+    const double log10Odds = logOdds / std::log(10.0);
+    if (log10Odds >= FirstPowerTold - DoubleSlack) {
+        const int power = nearTurn(log10Odds) ? powerBelow(precise()) : int(std::floor(log10Odds));
         if (power >= FirstPowerTold)
             return formatPowerOfTen(power);
     }
-    const double value = std::exp(logEvidence);
+    const double value = std::exp(logOdds);
     const qint64 records = nearTurn(value) ? wholeBelow(precise()) : qint64(std::floor(value));
     return records < SmallestOddsTold ? QString() : textLocale().toString(records);
 }
 
 QString oddsClause(const LuckEvidence &evidence, const RecordVerdict &verdict)
 {
-    const QString odds = oddsInRecords(evidence, verdict.toldSide, verdict.toldAt);
+    // Once a line is crossed its side is named; before, the evidence could have come either way.
+    const int sides = verdict.crossed == Departure::WithinLuck ? 2 : 1;
+    const QString odds = oddsInRecords(evidence, verdict.toldSide, verdict.toldAt, sides);
     if (odds.isEmpty())
         //: Ends the verdict after a colon.
         return QCoreApplication::translate("LuckEvidence", "no evidence against luck.");
@@ -136,9 +144,9 @@ QString describeVerdict(const LuckEvidence &evidence, const RecordVerdict &verdi
         return (above ? QCoreApplication::translate(
                                 "LuckEvidence",
                                 //: %1 the guess at which the record crossed its luck line, %2 how strong its evidence is.
-                                "Above what luck alone gives since guess %1: %2")
+                                "Above what luck alone gives, first at guess %1: %2")
                       : QCoreApplication::translate(
-                                "LuckEvidence", "Below what luck alone gives since guess %1: %2"))
+                                "LuckEvidence", "Below what luck alone gives, first at guess %1: %2"))
                 .arg(guess, odds);
     const QString went = above
             ? QCoreApplication::translate(
@@ -188,10 +196,13 @@ LuckEvidence::LuckEvidence(double chancePerTry) : m_chancePerTry(chancePerTry)
             else if (inMiddle < middle)
                 weight = (1 - SmallShare - LargeShare) *
                         std::pow((long double)GiftStep, -MiddleTilt * inMiddle) / middleTotal;
-            const int rate = rates[k];
-            gifts.append({rate, std::log(weight),
-                          std::log1p((long double)(rate - chanceRate) / chanceRate),
-                          std::log1p((long double)(chanceRate - rate) / (RateScale - chanceRate))});
+            const long double logWeight = std::log(weight);
+            const long double logRight =
+                    std::log1p((long double)(rates[k] - chanceRate) / chanceRate);
+            const long double logWrong =
+                    std::log1p((long double)(chanceRate - rates[k]) / (RateScale - chanceRate));
+            gifts.append({double(logWeight), double(logRight), double(logWrong), logWeight,
+                          logRight, logWrong});
         }
     }
 }
@@ -207,8 +218,8 @@ double LuckEvidence::logEvidence(Departure side, double tries, double right) con
     std::array<double, MostGifts> terms;
     const QList<Gift> &weighed = gifts(side);
     for (qsizetype k = 0; k < weighed.size(); ++k)
-        terms[k] = double(weighed[k].logWeight) + right * double(weighed[k].logRightRatio) +
-                wrong * double(weighed[k].logWrongRatio);
+        terms[k] = weighed[k].logWeight + right * weighed[k].logRightRatio +
+                wrong * weighed[k].logWrongRatio;
     return logSumExp<double>(std::span(terms.data(), weighed.size()));
 }
 
@@ -221,12 +232,12 @@ LuckEvidence::PreciseLog LuckEvidence::preciseLogEvidence(Departure side, qint64
     const QList<Gift> &weighed = gifts(side);
     for (qsizetype k = 0; k < weighed.size(); ++k) {
         const Gift &gift = weighed[k];
-        const long double fromRight = (long double)right * gift.logRightRatio;
-        const long double fromWrong = wrong * gift.logWrongRatio;
-        terms[k] = gift.logWeight + fromRight + fromWrong;
-        largestMagnitude =
-                std::max(largestMagnitude,
-                         std::abs(gift.logWeight) + std::abs(fromRight) + std::abs(fromWrong));
+        const long double fromRight = (long double)right * gift.preciseLogRightRatio;
+        const long double fromWrong = wrong * gift.preciseLogWrongRatio;
+        terms[k] = gift.preciseLogWeight + fromRight + fromWrong;
+        largestMagnitude = std::max(largestMagnitude,
+                                    std::abs(gift.preciseLogWeight) + std::abs(fromRight) +
+                                            std::abs(fromWrong));
     }
     // Each ratio's logarithm and each product and sum is good to an ulp or two of its size.
     return {logSumExp<long double>(std::span(terms.data(), weighed.size())),
@@ -241,10 +252,9 @@ bool LuckEvidence::reaches(Departure side, double tries, double right, double lo
     double largestWeighted = -INFINITY;
     double largestUnweighted = -INFINITY;
     for (const Gift &gift : gifts(side)) {
-        const double ratio =
-                right * double(gift.logRightRatio) + wrong * double(gift.logWrongRatio);
+        const double ratio = right * gift.logRightRatio + wrong * gift.logWrongRatio;
         largestUnweighted = std::max(largestUnweighted, ratio);
-        largestWeighted = std::max(largestWeighted, ratio + double(gift.logWeight));
+        largestWeighted = std::max(largestWeighted, ratio + gift.logWeight);
     }
     if (largestWeighted >= logLeast)
         return true;

@@ -58,13 +58,17 @@ public:
     double chancePerTry() const { return m_chancePerTry; }
 
 private:
-    // A right-rate weighed against chance, and its weight.
+    // A right-rate weighed against chance: the logarithms of its weight and of its likelihood
+    // over chance's for a right and for a wrong answer, as doubles for speed and as long
+    // doubles for precision.
     struct Gift
     {
-        int rate;
-        long double logWeight;
-        long double logRightRatio;
-        long double logWrongRatio;
+        double logWeight;
+        double logRightRatio;
+        double logWrongRatio;
+        long double preciseLogWeight;
+        long double preciseLogRightRatio;
+        long double preciseLogWrongRatio;
     };
     const QList<Gift> &gifts(Departure side) const;
     double boundary(Departure side, double tries, double fromRight, double toRight) const;
@@ -96,8 +100,8 @@ struct RecordVerdict
 // `guesses` right or not, oldest first.
 RecordVerdict followRecord(const QList<bool> &guesses, const LuckEvidence &evidence);
 
-// "Pick The Right Card: 0 right in 50. Chance alone gives 6.25 on average. Below what luck alone
-// gives since guess 33: at its strongest, luck alone builds evidence like this in no more than
-// 1 in 123 records, however long they are played."
+// "Pick The Right Card: 0 right in 150. Chance alone gives 18.75 on average. Below what luck
+// alone gives, first at guess 96: at its strongest, luck alone builds evidence as strong in no
+// more than 1 in 1,000 records, however long they are played."
 QString recordSentence(const QString &testName, const RecordVerdict &verdict,
                        const LuckEvidence &evidence);
