@@ -280,6 +280,25 @@ void TestLuckEvidence::oddsNeverAboveTheEvidence_data()
     QTest::newRow("eight cards, 1,000,000 of 1,000,000, above")
             << CardChance << Departure::AboveChance << qint64(1000000) << qint64(1000000)
             << u"10^765995.17059171838398990345560842887855563"_s;
+    // Within a billionth of a whole number, above it or below.
+    QTest::newRow("colour, 18,571 of 36,481, above")
+            << ColourChance << Departure::AboveChance << qint64(36481) << qint64(18571)
+            << u"143.99999998282829478950508490622192008"_s;
+    QTest::newRow("colour, 20,738 of 40,686, above")
+            << ColourChance << Departure::AboveChance << qint64(40686) << qint64(20738)
+            << u"666.99999988481630413340380664869335943"_s;
+    QTest::newRow("colour, 4,954 of 9,504, above")
+            << ColourChance << Departure::AboveChance << qint64(9504) << qint64(4954)
+            << u"868.99999914450103212506688868002528708"_s;
+    QTest::newRow("colour, 23,472 of 46,103, above")
+            << ColourChance << Departure::AboveChance << qint64(46103) << qint64(23472)
+            << u"747.00000035462149632323768709393376858"_s;
+    QTest::newRow("colour, 17,819 of 34,902, above")
+            << ColourChance << Departure::AboveChance << qint64(34902) << qint64(17819)
+            << u"603.99999939525051898645568317242462670"_s;
+    QTest::newRow("colour, 48,020 of 94,916, above")
+            << ColourChance << Departure::AboveChance << qint64(94916) << qint64(48020)
+            << u"130.00000024559983791719899568908450400"_s;
 }
 
 // "1 in N" is never more than the evidence: figures that a double cannot tell from a whole
@@ -349,7 +368,8 @@ void TestLuckEvidence::sentences_data()
     QTest::newRow("above since a guess")
             << ColourChance << runs({{20, true}})
             << u"Test: 20 right in 20. Chance alone gives 10 on average. Above what luck alone "
-               "gives, first at guess 10: at its strongest, luck alone builds evidence as strong in no "
+               "gives, first at guess 10: at its strongest, luck alone builds evidence as strong "
+               "in no "
                "more than 1 in 10,000 records, however long they are played."_s;
     QTest::newRow("crossed and came back")
             << ColourChance << runs({{11, true}, {19, false}})
@@ -366,7 +386,8 @@ void TestLuckEvidence::sentences_data()
     QTest::newRow("far below chance")
             << CardChance << runs({{150, false}})
             << u"Test: 0 right in 150. Chance alone gives 18.75 on average. Below what luck alone "
-               "gives, first at guess 96: at its strongest, luck alone builds evidence as strong in no "
+               "gives, first at guess 96: at its strongest, luck alone builds evidence as strong "
+               "in no "
                "more than 1 in 1,000 records, however long they are played."_s;
     QTest::newRow("beyond the largest double")
             << ColourChance << runs({{100000, true}})
