@@ -56,9 +56,10 @@ void TestScoreBoard::summaryText()
     QCOMPARE(scoreSummary(ScoreBoard()),
              QStringLiteral("Pick The Right Color Card :-  0 Correct Out Of 0 Attempts\r\n\r\n"
                             "Pick The Right Card :-  0 Correct Out Of 0 Attempts"));
+    // Counts grouped as the sentences group them.
     QCOMPARE(scoreSummary(ScoreBoard({1, 3}, {32767, 32767})),
              QStringLiteral("Pick The Right Color Card :-  1 Correct Out Of 3 Attempts\r\n\r\n"
-                            "Pick The Right Card :-  32767 Correct Out Of 32767 Attempts"));
+                            "Pick The Right Card :-  32,767 Correct Out Of 32,767 Attempts"));
 }
 
 QTEST_APPLESS_MAIN(TestScoreBoard)

@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen es aber oft nicht und nutzen sie darum nicht. Genau dabei will Quorvex helfen. Es ist ein spannender &amp; intuitiver Test übersinnlicher Fähigkeiten, der Menschen helfen soll, sie zu verbessern. Mit ihm entfesseln Sie verborgene Kräfte, lernen Ihr inneres Selbst besser kennen und helfen anderen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
+        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen aber oft nichts davon und nutzen sie darum nicht. Genau dabei will Quorvex helfen: Es ist ein spannender und intuitiver Test, der Menschen helfen soll, ihre übersinnlichen Fähigkeiten zu verbessern. Mit ihm entfesseln Sie verborgene Kräfte, lernen Ihr inneres Selbst besser kennen und helfen anderen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -16,14 +16,14 @@
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link, one line sized to its text in a 404 px window; %1 is the site&apos;s address.</extracomment>
-        <translation>Hier klicken: %1 besuchen</translation>
+        <translation>Besuchen Sie %1</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Application is already running</source>
-        <translation>Das Programm läuft bereits</translation>
+        <translation>Quorvex läuft bereits.</translation>
     </message>
 </context>
 <context>
@@ -31,7 +31,7 @@
     <message>
         <source>The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit Vaticor Now</source>
         <extracomment>A link, wrapped in 575 x 39 px: 2 lines of about 80 characters.</extracomment>
-        <translation>Das beliebteste Online-Forum für Mystik. Die beste Quelle für alles Mystische. Jetzt Vaticor besuchen</translation>
+        <translation>Das beliebteste Online-Forum für Mystik. Die beste Quelle für alles Mystische. Besuchen Sie jetzt Vaticor!</translation>
     </message>
 </context>
 <context>
@@ -39,17 +39,17 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link, wrapped in 383 x 41 px: 3 lines of about 63 characters. &amp;&amp; shows one &amp;.</extracomment>
-        <translation>Diese Software mit Ihrer Marke.  Mehr Treue und Besucher für Ihre Seite. Name &amp;&amp;  Link Ihrer Seite hier. Mehr unter „Hilfe“.Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Versehen Sie diese Software mit Ihrer Marke – für mehr Treue und Besucher. Hier stehen dann Name und Link Ihrer Website. Mehr zum Co-Branding unter „Hilfe“ oder hier.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>A link with the next text after it, wrapped in 383 x 41 px: 3 lines of about 63 characters for both.</extracomment>
-        <translation>Verdienen Sie von zu Hause. Starten Sie Ihr eigenes Internetgeschäft. Diese Software ganz unter der Marke Ihrer Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie ein Internetgeschäft und verdienen Sie online Geld – mit dieser Software unter Ihrer Marke.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
         <extracomment>Follows the offer in the same box, from a space.</extracomment>
-        <translation> Hier klicken für Einzelheiten.</translation>
+        <translation> Klicken Sie hier für mehr.</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     <message>
         <source>Pick The Right Color Card</source>
         <extracomment>A test&apos;s name: on a 241 x 81 px button (2 lines of about 22 characters) and in sentences.</extracomment>
-        <translation>Die richtige Kartenfarbe</translation>
+        <translation>Rot oder Schwarz</translation>
     </message>
     <message>
         <source>Pick The Right Card</source>
@@ -109,11 +109,11 @@
     <name>Chance</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>more than 99.9 % of the time</source>
-        <translation>in mehr als 99,9 % der Fälle</translation>
+        <translation>in mehr als 99,9&#xa0;% der Fälle</translation>
     </message>
     <message>
         <source>fewer than 1 in %1 times</source>
@@ -123,14 +123,17 @@
         <source>%1 of the time</source>
         <translation>in %1 der Fälle</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: %2 right in %3. Chance alone gives %4 on average</source>
-        <translation>%1: %2 richtig von %3. Der Zufall allein ergibt im Mittel %4</translation>
+        <translation>
+            <numerusform>%1: %2 Treffer bei %3 Versuch. Der Zufall allein ergibt im Mittel %4 Treffer</numerusform>
+            <numerusform>%1: %2 Treffer bei %3 Versuchen. Der Zufall allein ergibt im Mittel %4 Treffer</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; %2 or more happens by luck %3.</source>
         <extracomment>%1 the count against chance, %2 right guesses, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
-        <translation>%1; %2 oder mehr gibt es durch Glück %3.</translation>
+        <translation>%1; mindestens %2 Treffer gibt es durch Zufall allein %3.</translation>
     </message>
 </context>
 <context>
@@ -138,7 +141,7 @@
     <message>
         <source>Close your eyes, think deeply and then click on any card of your choice.</source>
         <extracomment>Wrapped in 371 x 32 px: 2 lines of about 53 characters.</extracomment>
-        <translation>Augen schließen, tief nachdenken und dann eine Karte Ihrer Wahl anklicken.</translation>
+        <translation>Schließen Sie die Augen, denken Sie nach und klicken Sie dann eine Karte Ihrer Wahl an.</translation>
     </message>
     <message>
         <source>Black card</source>
@@ -156,12 +159,12 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Sibylware. From a single software, we have now grown to become the world’s largest resource of sibylware. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>First of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.</extracomment>
-        <translation>Hat Ihnen dieses Programm gefallen, interessiert Sie sicher unsere übrige Sibylware. Aus einem Programm ist die größte Sammlung von Sibylware der Welt geworden. Astrologie, Übersinnliches, Tarot, Numerologie oder Okkultes: Wir haben Programme für jedes Gebiet und so eine große Auswahl für jedes Interesse.</translation>
+        <translation>Hat Ihnen dieses Programm gefallen, interessiert Sie sicher auch unsere übrige Sibylware. Aus einem einzigen Programm ist die größte Sammlung von Sibylware der Welt geworden. Astrologie, Übersinnliches, Tarot, Numerologie oder Okkultes: Wir haben Programme für jedes Gebiet und damit eine große Auswahl für jedes Interesse.</translation>
     </message>
     <message>
         <source>All the programs in the Sibylware suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
         <extracomment>Second of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.</extracomment>
-        <translation>Alle Programme der Sibylware-Reihe sind einfach zu bedienen, machen Spaß und sind sehr lehrreich. Probieren Sie sie heute aus und erzählen Sie Freunden und Familie davon. </translation>
+        <translation>Alle Programme der Sibylware-Reihe sind einfach zu bedienen. Sie machen Spaß und sind zugleich sehr lehrreich. Probieren Sie sie noch heute aus und erzählen Sie Freunden und Familie davon. </translation>
     </message>
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
@@ -171,12 +174,12 @@
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und Aktionen mitmachen. Ohne Ihre regelmäßigen Besuche bei Vaticor lässt sich diese Software nicht pflegen</translation>
+        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und Aktionen mitmachen. Ohne Ihre regelmäßigen Besuche bei Vaticor lassen sich diese Programme nicht pflegen und weiterentwickeln.</translation>
     </message>
     <message>
         <source>Vaticor is a FREE online discussion forum for all things mystic. To help Vaticor develop and maintain this software visit Vaticor regularly.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Vaticor ist ein KOSTENLOSES Online-Forum für alles Mystische. Besuchen Sie Vaticor regelmäßig und helfen Sie so, diese Software zu pflegen.</translation>
+        <translation>Vaticor ist ein KOSTENLOSES Online-Forum für alles Mystische. Besuchen Sie Vaticor regelmäßig und helfen Sie so, diese Software zu pflegen und weiterzuentwickeln.</translation>
     </message>
     <message>
         <source>Vaticor needs your help. All you need to do is visit Vaticor regularly and take part in the various discussions and activites to help us maintain and develop more Sibylware.</source>
@@ -186,12 +189,12 @@
     <message>
         <source>Download Sibylware</source>
         <extracomment>A panel&apos;s caption, 249 px wide: one line of about 30 characters.</extracomment>
-        <translation>Sibylware laden</translation>
+        <translation>Sibylware herunterladen</translation>
     </message>
     <message>
         <source>Click Here To Visit Sibylware</source>
         <extracomment>A link, one line sized to its text in a 249 px panel: about 27 characters.</extracomment>
-        <translation>Hier klicken: Sibylware besuchen</translation>
+        <translation>Besuchen Sie Sibylware</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -201,7 +204,7 @@
     <message>
         <source>Click Here To Visit Vaticor Now</source>
         <extracomment>A check box&apos;s text in large type, 479 px with the box: one line of about 40 characters.</extracomment>
-        <translation>Hier klicken: Vaticor besuchen</translation>
+        <translation>Besuchen Sie jetzt Vaticor</translation>
     </message>
 </context>
 <context>
@@ -215,7 +218,7 @@
     <name>GuessRecord</name>
     <message>
         <source>the record cannot be opened</source>
-        <translation>die Aufzeichnung lässt sich nicht öffnen</translation>
+        <translation>der Verlauf lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -223,7 +226,7 @@
     </message>
     <message>
         <source>Your record of guesses was written by a newer version of Quorvex. It is shown as it is, but the guesses of this run are not added to it.</source>
-        <translation>Ihre Aufzeichnung der Tipps stammt von einer neueren Version von Quorvex. Sie wird gezeigt, wie sie ist, aber die Tipps dieser Sitzung kommen nicht hinzu.</translation>
+        <translation>Ihr Versuchsverlauf wurde von einer neueren Version von Quorvex geschrieben. Er wird so gezeigt, wie er ist, aber die Versuche dieser Sitzung kommen nicht hinzu.</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -235,15 +238,15 @@
     </message>
     <message>
         <source>its folder takes no new files</source>
-        <translation>ihr Ordner nimmt keine neuen Dateien auf</translation>
+        <translation>im Ordner der Datei lassen sich keine neuen Dateien anlegen</translation>
     </message>
     <message>
         <source>Your record of guesses, %1, cannot be written: %2. It is shown as it is, but the guesses of this run are not added to it. Once it can be written again, the record goes on at the next start.</source>
-        <translation>Ihre Aufzeichnung der Tipps, %1, lässt sich nicht schreiben: %2. Sie wird gezeigt, wie sie ist, aber die Tipps dieser Sitzung kommen nicht hinzu. Sobald sie wieder geschrieben werden kann, geht die Aufzeichnung beim nächsten Start weiter.</translation>
+        <translation>Ihr Versuchsverlauf, %1, lässt sich nicht schreiben: %2. Er wird so gezeigt, wie er ist, aber die Versuche dieser Sitzung kommen nicht hinzu. Sobald er sich wieder schreiben lässt, wird der Verlauf beim nächsten Start fortgesetzt.</translation>
     </message>
     <message>
         <source>the record cannot be written</source>
-        <translation>die Aufzeichnung lässt sich nicht schreiben</translation>
+        <translation>der Verlauf lässt sich nicht schreiben</translation>
     </message>
     <message>
         <source>%1 cannot be moved aside</source>
@@ -251,11 +254,11 @@
     </message>
     <message>
         <source>Your record of guesses could not be read. It was put aside as %1, and a new record starts.</source>
-        <translation>Ihre Aufzeichnung der Tipps ließ sich nicht lesen. Sie wurde als %1 beiseitegelegt, und eine neue Aufzeichnung beginnt.</translation>
+        <translation>Ihr Versuchsverlauf ließ sich nicht lesen. Er wurde als %1 beiseitegelegt, und ein neuer Verlauf beginnt.</translation>
     </message>
     <message>
         <source>Your record of guesses cannot be kept (%1). The game goes on without it.</source>
-        <translation>Ihre Aufzeichnung der Tipps kann nicht geführt werden (%1). Das Spiel geht ohne sie weiter.</translation>
+        <translation>Ihr Versuchsverlauf kann nicht gespeichert werden (%1). Das Spiel geht ohne ihn weiter.</translation>
     </message>
 </context>
 <context>
@@ -263,31 +266,31 @@
     <message>
         <source>Click To Play Pick The Right Card</source>
         <extracomment>One line sized to its text, from 264 px into a 593 px panel: at most about 44 characters. Names the eight-card test.</extracomment>
-        <translation>Klicken und „Die richtige Karte“ spielen</translation>
+        <translation>Klicken Sie, um „Die richtige Karte“ zu spielen</translation>
     </message>
 </context>
 <context>
     <name>LuckChart</name>
     <message>
         <source>Your guesses against luck</source>
-        <translation>Ihre Tipps gegen das Glück</translation>
+        <translation>Ihre Versuche im Vergleich zum Zufall</translation>
     </message>
     <message>
         <source>Guesses</source>
         <extracomment>The chart&apos;s axis title across, under the figures: one line.</extracomment>
-        <translation>Tipps</translation>
+        <translation>Versuche</translation>
     </message>
     <message>
         <source>Right answers above chance</source>
         <extracomment>The chart&apos;s axis title up, turned beside a 200 px high panel: about 35 characters.</extracomment>
-        <translation>Richtige über dem Zufall</translation>
+        <translation>Treffer über der Zufallserwartung</translation>
     </message>
 </context>
 <context>
     <name>LuckEvidence</name>
     <message>
         <source>%1: no guesses yet.</source>
-        <translation>%1: noch keine Tipps.</translation>
+        <translation>%1: noch keine Versuche.</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -297,42 +300,42 @@
     <message>
         <source>no evidence against luck.</source>
         <extracomment>Ends the verdict after a colon.</extracomment>
-        <translation>kein Anzeichen gegen den Zufall.</translation>
+        <translation>keine Anzeichen gegen den Zufall.</translation>
     </message>
     <message>
         <source>luck alone builds evidence this strong in no more than 1 in %1 records, however long they are played.</source>
         <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon.</extracomment>
-        <translation>so starke Anzeichen erzeugt der Zufall allein in höchstens 1 von %1 Versuchsreihen, wie lange auch immer gespielt wird.</translation>
+        <translation>So starke Anzeichen liefert der Zufall allein in höchstens 1 von %1 Verläufen, wie lange man auch spielt.</translation>
     </message>
     <message>
         <source>at its strongest, luck alone builds evidence as strong in no more than 1 in %1 records, however long they are played.</source>
         <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon; &quot;its&quot; is the record.</extracomment>
-        <translation>so starke Anzeichen wie auf ihrem Höhepunkt erzeugt der Zufall allein in höchstens 1 von %1 Versuchsreihen, wie lange auch immer gespielt wird.</translation>
+        <translation>So starke Anzeichen wie auf ihrem Höhepunkt liefert der Zufall allein in höchstens 1 von %1 Verläufen, wie lange man auch spielt.</translation>
     </message>
     <message>
         <source>Within what luck alone gives: %1</source>
         <extracomment>Starts the verdict, after the count; %1 how strong its evidence is.</extracomment>
-        <translation>Im Rahmen dessen, was der Zufall allein ergibt: %1</translation>
+        <translation>Im Zufallsbereich: %1</translation>
     </message>
     <message>
         <source>Went above what luck alone gives at guess %1: %2</source>
-        <translation>Bei Versuch %1 über das hinaus, was der Zufall allein ergibt: %2</translation>
+        <translation>Bei Versuch %1 über den Zufallsbereich gestiegen: %2</translation>
     </message>
     <message>
         <source>Went below what luck alone gives at guess %1: %2</source>
-        <translation>Bei Versuch %1 unter das, was der Zufall allein ergibt: %2</translation>
+        <translation>Bei Versuch %1 unter den Zufallsbereich gefallen: %2</translation>
     </message>
     <message>
         <source>It is back within what luck alone gives now.</source>
-        <translation>Jetzt liegt das Ergebnis wieder im Rahmen dessen, was der Zufall allein ergibt.</translation>
+        <translation>Jetzt liegt der Verlauf wieder im Zufallsbereich.</translation>
     </message>
     <message>
         <source>It is above what luck alone gives now.</source>
-        <translation>Jetzt liegt das Ergebnis über dem, was der Zufall allein ergibt.</translation>
+        <translation>Jetzt liegt der Verlauf über dem Zufallsbereich.</translation>
     </message>
     <message>
         <source>It is below what luck alone gives now.</source>
-        <translation>Jetzt liegt das Ergebnis unter dem, was der Zufall allein ergibt.</translation>
+        <translation>Jetzt liegt der Verlauf unter dem Zufallsbereich.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -341,11 +344,11 @@
     </message>
     <message>
         <source>Above what luck alone gives, first at guess %1: %2</source>
-        <translation>Über dem, was der Zufall allein ergibt, erstmals bei Versuch %1: %2</translation>
+        <translation>Über dem Zufallsbereich, erstmals bei Versuch %1: %2</translation>
     </message>
     <message>
         <source>Below what luck alone gives, first at guess %1: %2</source>
-        <translation>Unter dem, was der Zufall allein ergibt, erstmals bei Versuch %1: %2</translation>
+        <translation>Unter dem Zufallsbereich, erstmals bei Versuch %1: %2</translation>
     </message>
 </context>
 <context>
@@ -353,12 +356,12 @@
     <message>
         <source>Score</source>
         <extracomment>The button that opens the score view (the player&apos;s counts), 545 px wide: one line.</extracomment>
-        <translation>Punkte</translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Ok</source>
         <extracomment>The score view&apos;s button while the view is open, 545 px wide: one line.</extracomment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -373,12 +376,12 @@
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
         <extracomment>Wrapped in 553 x 57 px: 4 lines of about 92 characters.</extracomment>
-        <translation>Willkommen bei Quorvex. Übersinnliche Fähigkeiten stecken in uns allen. Manche Menschen sind mit diesen angeborenen Fähigkeiten aber vertrauter als andere. Quorvex hilft Ihnen, Ihre angeborenen übersinnlichen Fähigkeiten zu testen. Es ist ein völlig kostenloses Testprogramm.</translation>
+        <translation>Willkommen bei Quorvex. Übersinnliche Fähigkeiten stecken in uns allen. Manche Menschen sind mit diesen angeborenen Fähigkeiten aber vertrauter als andere. Mit Quorvex testen Sie Ihre angeborenen übersinnlichen Fähigkeiten. Es ist ein völlig kostenloses Testprogramm.</translation>
     </message>
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
         <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
-        <translation>Willkommen bei Quorvex. Hier verbessern Sie Ihre übersinnlichen Fähigkeiten</translation>
+        <translation>Willkommen bei Quorvex! Es hilft Ihnen, Ihre übersinnlichen Fähigkeiten zu verbessern</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -391,7 +394,7 @@
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>Nach &amp;Update suchen</translation>
+        <translation>Nach &amp;Aktualisierungen suchen</translation>
     </message>
 </context>
 <context>
@@ -407,11 +410,11 @@
     <message>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu: opens the forum site&apos;s home page.</extracomment>
-        <translation>&amp;Besuchen Sie uns</translation>
+        <translation>&amp;Website besuchen</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>&amp;Über das Programm</translation>
+        <translation>&amp;Über Quorvex</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -420,33 +423,33 @@
     <message>
         <source>Make Money &amp;Online</source>
         <extracomment>A menu title of its own, beside Help.</extracomment>
-        <translation>&amp;Geld verdienen</translation>
+        <translation>&amp;Online Geld verdienen</translation>
     </message>
     <message>
         <source>Your &amp;Record...</source>
-        <translation>Ihre &amp;Aufzeichnung...</translation>
+        <translation>Ihr &amp;Verlauf …</translation>
     </message>
 </context>
 <context>
     <name>RecordWindow</name>
     <message>
         <source>Your Record - %1</source>
-        <translation>Ihre Aufzeichnung - %1</translation>
+        <translation>Ihr Verlauf – %1</translation>
     </message>
     <message>
         <source>Your guesses over every run</source>
         <extracomment>One line of 576 px: about 80 characters.</extracomment>
-        <translation>Ihre Tipps aus allen Sitzungen</translation>
+        <translation>Ihre Versuche aus allen Sitzungen</translation>
     </message>
     <message>
         <source>&amp;Clear Record</source>
         <extracomment>Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.</extracomment>
-        <translation>&amp;Löschen</translation>
+        <translation>Verlauf &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Save As CSV...</source>
         <extracomment>Button, 120 x 31 px: one line of about 18 characters.</extracomment>
-        <translation>CSV &amp;speichern...</translation>
+        <translation>CSV &amp;speichern …</translation>
     </message>
     <message>
         <source>Close</source>
@@ -455,28 +458,28 @@
     </message>
     <message>
         <source>Clear your whole record of guesses, of every run? This cannot be undone.</source>
-        <translation>Ihre ganze Aufzeichnung aller Sitzungen löschen? Das lässt sich nicht rückgängig machen.</translation>
+        <translation>Möchten Sie Ihren gesamten Versuchsverlauf aus allen Sitzungen löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Save Your Record</source>
-        <translation>Aufzeichnung speichern</translation>
+        <translation>Verlauf speichern</translation>
     </message>
     <message>
         <source>Your record could not be saved as %1: %2.</source>
-        <translation>Ihre Aufzeichnung ließ sich nicht als %1 speichern: %2.</translation>
+        <translation>Ihr Verlauf konnte nicht als %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing.</source>
         <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
-        <translation>Gestrichelt: die Zufallsgrenzen jedes Tests. Der Zufall allein überschreitet jede in höchstens 1 von 40 Versuchsreihen, wie lange auch immer gespielt wird. Eine Linie beginnt beim ersten Versuch, der sie erreichen kann; ein Ring markiert eine Überschreitung.</translation>
+        <translation>Die gestrichelten Linien sind die Zufallsgrenzen jedes Tests: Der Zufall allein überschreitet jede davon in höchstens 1 von 40 Verläufen, wie lange man auch spielt. Eine Linie beginnt beim ersten Versuch, der sie erreichen kann; ein Ring markiert eine Überschreitung.</translation>
     </message>
     <message>
         <source>%1: no guesses to show, as your record cannot be kept.</source>
-        <translation>%1: keine Versuche anzuzeigen, da Ihre Aufzeichnung nicht geführt werden kann.</translation>
+        <translation>%1: keine Versuche anzuzeigen, da Ihr Verlauf nicht gespeichert werden kann.</translation>
     </message>
     <message>
         <source>Your record is not kept.</source>
-        <translation>Ihre Aufzeichnung wird nicht geführt.</translation>
+        <translation>Ihr Verlauf wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>No guesses yet.</source>
@@ -484,11 +487,11 @@
     </message>
     <message>
         <source>Your record can be read but not written, so it cannot be cleared.</source>
-        <translation>Ihre Aufzeichnung kann gelesen, aber nicht geschrieben werden; daher lässt sie sich nicht löschen.</translation>
+        <translation>Ihr Verlauf lässt sich lesen, aber nicht schreiben; daher lässt er sich nicht löschen.</translation>
     </message>
     <message>
         <source>Your record is not kept, so there is nothing to clear.</source>
-        <translation>Ihre Aufzeichnung wird nicht geführt; es gibt nichts zu löschen.</translation>
+        <translation>Ihr Verlauf wird nicht gespeichert; es gibt nichts zu löschen.</translation>
     </message>
 </context>
 <context>
@@ -508,31 +511,31 @@
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation>Name des Freundes</translation>
+        <translation>Name Ihres Freundes</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>E-Mail des Freundes</translation>
+        <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Bitte verschiedene E-Mail-Adressen eingeben</translation>
+        <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation>Bitte eine gültige E-Mail-Adresse eingeben</translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>Bitte Ihren Namen eingeben</translation>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Bitte Ihre Nachricht eingeben</translation>
+        <translation>Bitte geben Sie Ihre Nachricht ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Bitte den Namen des Freundes eingeben</translation>
+        <translation>Bitte geben Sie den Namen Ihres Freundes ein.</translation>
     </message>
 </context>
 <context>
@@ -540,16 +543,16 @@
     <message>
         <source>Refer A Friend</source>
         <extracomment>A panel&apos;s caption, 471 px wide: one line.</extracomment>
-        <translation>Freunde werben</translation>
+        <translation>Quorvex weiterempfehlen</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
         <extracomment>Button, 225 x 19 px: one line of about 35 characters.</extracomment>
-        <translation>Jetzt &amp;empfehlen</translation>
+        <translation>Jetzt &amp;weiterempfehlen</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation>Eine E-Mail-Adresse enthält keine Leerzeichen</translation>
+        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
     </message>
 </context>
 <context>
@@ -557,7 +560,7 @@
     <message>
         <source>TRY AGAIN</source>
         <extracomment>Button, 169 x 33 px: one line of about 22 characters.</extracomment>
-        <translation>NOCHMAL</translation>
+        <translation>ERNEUT VERSUCHEN</translation>
     </message>
     <message>
         <source>Drawn: %1.</source>
@@ -575,12 +578,12 @@
     <message>
         <source>The Chosen Card is one of the Eight Cards displayed below. Concentrate And Pick The Chosen Card.</source>
         <extracomment>Wrapped in 317 x 48 px: 3 lines of about 45 characters.</extracomment>
-        <translation>Die gezogene Karte ist eine der acht Karten unten. Konzentrieren Sie sich und wählen Sie sie.</translation>
+        <translation>Die Karte, die gezogen wird, ist eine der acht Karten unten. Konzentrieren Sie sich und wählen Sie sie aus.</translation>
     </message>
     <message>
         <source>Click on Refresh to Change the Displayed Cards.</source>
         <extracomment>One line of 317 px: about 50 characters. Names the Refresh button.</extracomment>
-        <translation>Mit „Neu geben“ kommen andere Karten.</translation>
+        <translation>Mit „Neu geben“ erhalten Sie andere Karten.</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -602,15 +605,17 @@
     <message>
         <source>Incorrect: Don&apos;t lose hope! Relax, take a deep breath, keep a calm mind and guess again.</source>
         <extracomment>The verdict, wrapped in 297 x 57 px: 3 lines of about 42 characters.</extracomment>
-        <translation>Falsch: Nur Mut! Entspannen Sie sich, atmen Sie tief durch, bleiben Sie ruhig und raten Sie neu.</translation>
+        <translation>Falsch – aber nur Mut! Entspannen Sie sich, atmen Sie tief durch, bleiben Sie ruhig und raten Sie noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoard</name>
-    <message>
+    <message numerus="yes">
         <source>%1 :-  %2 Correct Out Of %3 Attempts</source>
-        <extracomment>A line of the score view, which scrolls; %1 the test&apos;s name.</extracomment>
-        <translation>%1 :-  %2 richtig von %3 Versuchen</translation>
+        <translation>
+            <numerusform>%1: %2 Treffer bei %3 Versuch</numerusform>
+            <numerusform>%1: %2 Treffer bei %3 Versuchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,12 +630,12 @@
     <message>
         <source>Please Wait ...</source>
         <extracomment>One line of 345 px in large type: about 20 characters.</extracomment>
-        <translation>Bitte warten ...</translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>Quorvex is generating the Result for You..</source>
         <extracomment>One line of 345 px: about 45 characters.</extracomment>
-        <translation>Quorvex ermittelt Ihr Ergebnis..</translation>
+        <translation>Quorvex ermittelt Ihr Ergebnis …</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -652,12 +657,12 @@
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>Nach &amp;Update suchen</translation>
+        <translation>Nach &amp;Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>The window&apos;s name for screen readers: %1 the test, %2 the window&apos;s title.</extracomment>
-        <translation>%1 - %2</translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -665,7 +670,7 @@
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>A message box&apos;s two lines, parted by the carriage return.</extracomment>
-        <translation>Für dieses Programm gibt es vielleicht ein Update<byte value="xd"/>Möchten Sie nach einem Update suchen?</translation>
+        <translation>Möglicherweise gibt es eine Aktualisierung für dieses Programm.<byte value="xd"/>Möchten Sie nach Aktualisierungen suchen?</translation>
     </message>
 </context>
 </TS>

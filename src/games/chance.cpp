@@ -112,10 +112,12 @@ QString countAgainstChance(const QString &testName, qint64 right, qint64 tries, 
     // A mean of n x 1/2 or n x 1/8 is exact in a double, so its shortest form is all of it.
     const QString mean = textLocale().toString(double(tries) * chancePerTry, 'f',
                                                QLocale::FloatingPointShortest);
+    // The plural form follows the guesses.
+    const int guesses = int(std::min<qint64>(tries, std::numeric_limits<int>::max()));
     return QCoreApplication::translate(
                    "Chance",
                    //: %1 the test's name, %2 right guesses, %3 guesses, %4 what chance alone gives on average.
-                   "%1: %2 right in %3. Chance alone gives %4 on average")
+                   "%1: %2 right in %3. Chance alone gives %4 on average", nullptr, guesses)
             .arg(testName, textLocale().toString(right), textLocale().toString(tries), mean);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "scoreboard.h"
 
+#include "chance.h"
+
 #include <limits>
 
 namespace {
@@ -15,10 +17,13 @@ void increment(qint16 &count)
 
 QString summaryLine(CardTest test, TestScore score)
 {
-    //: A line of the score view, which scrolls; %1 the test's name.
-    return QCoreApplication::translate("ScoreBoard", "%1 :-  %2 Correct Out Of %3 Attempts")
-            .arg(facts(test).name(), QString::number(score.correct),
-                 QString::number(score.attempts));
+    // The plural form follows the attempts; both counts are grouped as the sentences group them.
+    return QCoreApplication::translate(
+                   "ScoreBoard",
+                   //: A line of the score view, which scrolls; %1 the test's name, %2 right guesses, %3 attempts.
+                   "%1 :-  %2 Correct Out Of %3 Attempts", nullptr, score.attempts)
+            .arg(facts(test).name(), textLocale().toString(score.correct),
+                 textLocale().toString(score.attempts));
 }
 
 } // namespace

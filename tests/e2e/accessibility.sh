@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader meets, through the desktop's accessibility bus and a real client of it:
 # the main and test windows' trees, and one guess played by keyboard, announced as it goes; in
-# English, or in German with player_language=de_DE.UTF-8.
+# English, or in the language player_language names.
 accessibility_bus=yes
 source "$(dirname "$0")/lib.sh"
 
@@ -11,18 +11,46 @@ has_match() { grep -qxE -- "$1" <<< "$2"; }     # pattern text
 lacks_match() { ! has_match "$@"; }
 count_matches() { grep -cxE -- "$1" <<< "$2"; } # pattern text
 
-# What the program says, in the language the scenario runs it in: English, or German with
-# player_language=de_DE.UTF-8. Patterns are extended regular expressions.
+# What the program says, in the language the scenario runs it in: English, or German, French
+# or Spanish with player_language=de_DE.UTF-8 and so on. Patterns are extended regular
+# expressions.
 case ${player_language:-en} in
 de*)
-    color_test='Die richtige Kartenfarbe' card_test='Die richtige Karte' score=Punkte exit=Beenden
-    refresh='Neu geben' back='Zurück' back_key=alt+z try_again=NOCHMAL crystal_ball=Kristallkugel
-    banner='Das beliebteste Online-Forum für Mystik\.'
+    color_test='Rot oder Schwarz' card_test='Die richtige Karte' score=Ergebnisse exit=Beenden
+    refresh='Neu geben' back='Zurück' back_key=alt+z try_again='ERNEUT VERSUCHEN'
+    crystal_ball=Kristallkugel banner='Das beliebteste Online-Forum für Mystik\.'
     card='(Kreuz|Pik|Karo|Herz)-(Ass|König|Dame|Bube|[0-9]+)' # "Herz-10", "Pik-Dame"
     place='Karte %d von 8' drawn='Gezogen: %s.'
-    # One guess of the eight-card test, right (1, 12,5 %) or not (0, 100 %).
-    chance="$card_test: ([01]) richtig von 1\. Der Zufall allein ergibt im Mittel 0,125; \1 oder mehr gibt es durch Glück in (12,5|100) % der Fälle\."
-    summary="$color_test :-  0 richtig von 0 Versuchen"'\\n\\n'"$card_test :-  \1 richtig von 1 Versuchen"
+    dash=–
+    # One guess of the eight-card test, right (1, 12,5 %) or not (0, 100 %); a no-break space
+    # before each %.
+    chance="$card_test: ([01]) Treffer bei 1 Versuch\. Der Zufall allein ergibt im Mittel 0,125 Treffer; mindestens \1 Treffer gibt es durch Zufall allein in (12,5|100) % der Fälle\."
+    summary="$color_test: 0 Treffer bei 0 Versuchen"'\\n\\n'"$card_test: \1 Treffer bei 1 Versuch"
+    ;;
+fr*)
+    color_test='Rouge ou noir' card_test='La bonne carte' score=Résultats exit=Quitter
+    refresh=Redistribuer back=Retour back_key=alt+r try_again=RÉESSAYER
+    crystal_ball='Boule de cristal'
+    banner='Le forum de discussion mystique en ligne le plus populaire\.'
+    card='(As|Roi|Dame|Valet|[0-9]+) de (trèfle|pique|carreau|cœur)' # "As de pique"
+    place='carte %d sur 8' drawn='Carte tirée : %s.'
+    dash=–
+    # One guess of the eight-card test, right (1, 12,5 %) or not (0, 100 %); no-break spaces
+    # before ":", ";" and "%".
+    chance="$card_test : réussi ([01]) fois sur 1 essai\. Le hasard seul réussit 0,125 fois en moyenne ; réussir \1 fois ou plus arrive par hasard dans (12,5|100) % des cas\."
+    summary="$color_test : réussi 0 fois sur 0 essai"'\\n\\n'"$card_test : réussi \1 fois sur 1 essai"
+    ;;
+es*)
+    color_test='Carta roja o negra' card_test='Una carta entre ocho' score=Resultados exit=Salir
+    refresh=Repartir back=Volver back_key=alt+v try_again='INTÉNTELO DE NUEVO'
+    crystal_ball='Bola de cristal' banner='El foro místico más popular de Internet\.'
+    card='(As|Rey|Reina|Jota|[0-9]+) de (tréboles|picas|diamantes|corazones)' # "As de picas"
+    place='carta %d de 8' drawn='Ha salido: %s.'
+    dash=–
+    # One guess of the eight-card test, right (1, 12,5 %) or not (0, 100 %); a no-break space
+    # before each %.
+    chance="$card_test: ([01]) de 1 intento acertado\. El azar por sí solo acierta 0,125 de media; \1 o más aciertos se dan por azar el (12,5|100) % de las veces\."
+    summary="$color_test: 0 de 0 intentos acertados"'\\n\\n'"$card_test: \1 de 1 intento acertado"
     ;;
 *)
     color_test='Pick The Right Color Card' card_test='Pick The Right Card' score=Score exit=Exit
@@ -30,6 +58,7 @@ de*)
     banner='The Most Popular Online Mystic Discussion Board\.'
     card='[0-9JQKA]+[a-z]* of (clubs|diamonds|hearts|spades)' # "10 of hearts", "Queen of spades"
     place='card %d of 8' drawn='Drawn: %s.'
+    dash=-
     # One guess of the eight-card test, right (1, 12.5 %) or not (0, 100 %).
     chance="$card_test: ([01]) right in 1\. Chance alone gives 0\.125 on average; \1 or more happens by luck (12\.5|100) % of the time\."
     summary="$color_test :-  0 Correct Out Of 0 Attempts"'\\n\\n'"$card_test :-  \1 Correct Out Of 1 Attempts"
@@ -69,9 +98,9 @@ xdotool key --delay 60 Tab Tab Tab space
 test_window=$(other_window "$title" "$main")
 wait_count "$title" 1
 given_focus "$test_window"
-tree=$(accessibility_client tree "$card_test - $title")
+tree=$(accessibility_client tree "$card_test $dash $title")
 check "the test window is named by its test and its title" \
-    has_line "frame|$card_test - $title|" "$tree"
+    has_line "frame|$card_test $dash $title|" "$tree"
 places=$(printf "$place" 1 | sed 's/1/[1-8]/')
 check "the test window shows eight cards, each a button saying which card it is" \
     test "$(count_matches "push button\|$card, $places\|" "$tree")" -eq 8
@@ -82,7 +111,7 @@ for button in "$refresh" "$back" "$exit"; do
 done
 for control in "cmdRefresh|$refresh" "cmdBack|$back" "test.cmdExit|$exit"; do
     check "the accessible ${control#*|} lies at ${control%|*}'s place" \
-        placed_as_in_the_tables "$test_window" "$card_test - $title" "${control%|*}" \
+        placed_as_in_the_tables "$test_window" "$card_test $dash $title" "${control%|*}" \
         "${control#*|}"
 done
 check "the picture beside them is the crystal ball" has_line "image|$crystal_ball|" "$tree"
