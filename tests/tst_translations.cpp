@@ -211,10 +211,18 @@ void TestTranslations::everyWindowFits()
         MainWindow main({scores, fake.random, reminder, pages});
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // From elsewhere first: the pointer rests where the last language's window left it.
+        QTest::mouseMove(&main, QPoint(1, 1));
         QTest::mouseMove(main.findChild<QWidget *>(u"cmdRightCard"_s));
         problems += problemsOf(&main);
         main.findChild<QPushButton *>(u"cmdScore"_s)->click();
         problems += problemsOf(&main);
+        // The hover caption stays up, and the score view covers it whole.
+        const QWidget *caption = main.findChild<QWidget *>(u"lblCaption"_s);
+        const QWidget *scoreView = main.findChild<QWidget *>(u"fraScore"_s);
+        const QRect covered(scoreView->mapTo(&main, QPoint()), scoreView->size());
+        if (!covered.contains(QRect(caption->mapTo(&main, QPoint()), caption->size())))
+            problems += u"lblCaption peeks out beside fraScore"_s;
     }
 
     // Both tests, each with a verdict of either kind.

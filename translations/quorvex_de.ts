@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen aber oft nichts davon und nutzen sie darum nicht. Genau dabei will Quorvex helfen: Es ist ein spannender und intuitiver Test, der Menschen helfen soll, ihre übersinnlichen Fähigkeiten zu verbessern. Mit ihm entfesseln Sie verborgene Kräfte, lernen Ihr inneres Selbst besser kennen und helfen anderen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
+        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen aber oft nichts davon und nutzen sie nicht. Hier setzt Quorvex an: ein spannender und intuitiver Test, der Ihre übersinnlichen Fähigkeiten verbessern soll. Er kann Ihnen helfen, verborgene Kräfte zu entfesseln, Ihr inneres Selbst besser kennenzulernen und anderen zu helfen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -49,7 +49,7 @@
     <message>
         <source> Click here for more details.</source>
         <extracomment>Follows the offer in the same box, from a space.</extracomment>
-        <translation> Klicken Sie hier für mehr.</translation>
+        <translation> Mehr dazu erfahren Sie hier.</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@
     <message>
         <source>%1; %2 or more happens by luck %3.</source>
         <extracomment>%1 the count against chance, %2 right guesses, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
-        <translation>%1; mindestens %2 Treffer gibt es durch Zufall allein %3.</translation>
+        <translation>%1; mindestens %2 Treffer gibt es allein durch Zufall %3.</translation>
     </message>
 </context>
 <context>
@@ -141,7 +141,7 @@
     <message>
         <source>Close your eyes, think deeply and then click on any card of your choice.</source>
         <extracomment>Wrapped in 371 x 32 px: 2 lines of about 53 characters.</extracomment>
-        <translation>Schließen Sie die Augen, denken Sie nach und klicken Sie dann eine Karte Ihrer Wahl an.</translation>
+        <translation>Schließen Sie die Augen, konzentrieren Sie sich und klicken Sie dann eine Karte Ihrer Wahl an.</translation>
     </message>
     <message>
         <source>Black card</source>
@@ -169,12 +169,12 @@
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Sibylware wie diese gibt es nur mit Ihrer Unterstützung. Am besten unterstützen Sie Vaticor, indem Sie regelmäßig vorbeischauen und bei Diskussionen und Aktionen im Forum mitmachen.</translation>
+        <translation>Sibylware wie diese gibt es nur mit Ihrer Unterstützung. Am besten unterstützen Sie Vaticor, indem Sie regelmäßig vorbeischauen und bei Diskussionen und anderen Aktivitäten im Forum mitmachen.</translation>
     </message>
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und Aktionen mitmachen. Ohne Ihre regelmäßigen Besuche bei Vaticor lassen sich diese Programme nicht pflegen und weiterentwickeln.</translation>
+        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und anderen Aktivitäten mitmachen. Ohne Ihre regelmäßigen Besuche lassen sich diese Programme nicht pflegen und weiterentwickeln.</translation>
     </message>
     <message>
         <source>Vaticor is a FREE online discussion forum for all things mystic. To help Vaticor develop and maintain this software visit Vaticor regularly.</source>
@@ -184,7 +184,7 @@
     <message>
         <source>Vaticor needs your help. All you need to do is visit Vaticor regularly and take part in the various discussions and activites to help us maintain and develop more Sibylware.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Vaticor braucht Ihre Hilfe. Besuchen Sie Vaticor einfach regelmäßig und machen Sie bei Diskussionen und Aktionen mit, damit wir mehr Sibylware pflegen und entwickeln können.</translation>
+        <translation>Vaticor braucht Ihre Hilfe. Besuchen Sie Vaticor einfach regelmäßig und machen Sie bei Diskussionen und anderen Aktivitäten mit, damit wir mehr Sibylware pflegen und entwickeln können.</translation>
     </message>
     <message>
         <source>Download Sibylware</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Your record of guesses was written by a newer version of Quorvex. It is shown as it is, but the guesses of this run are not added to it.</source>
-        <translation>Ihr Versuchsverlauf wurde von einer neueren Version von Quorvex geschrieben. Er wird so gezeigt, wie er ist, aber die Versuche dieser Sitzung kommen nicht hinzu.</translation>
+        <translation>Ihr Versuchsverlauf stammt von einer neueren Quorvex-Version. Er wird unverändert angezeigt, die Versuche dieser Sitzung werden ihm aber nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>%1 beside it is read-only</source>
-        <translation>%1 daneben ist schreibgeschützt</translation>
+        <translation>die Begleitdatei %1 ist schreibgeschützt</translation>
     </message>
     <message>
         <source>its folder takes no new files</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Your record of guesses, %1, cannot be written: %2. It is shown as it is, but the guesses of this run are not added to it. Once it can be written again, the record goes on at the next start.</source>
-        <translation>Ihr Versuchsverlauf, %1, lässt sich nicht schreiben: %2. Er wird so gezeigt, wie er ist, aber die Versuche dieser Sitzung kommen nicht hinzu. Sobald er sich wieder schreiben lässt, wird der Verlauf beim nächsten Start fortgesetzt.</translation>
+        <translation>Ihr Versuchsverlauf, %1, lässt sich nicht schreiben: %2. Er wird unverändert angezeigt, die Versuche dieser Sitzung werden ihm aber nicht hinzugefügt. Sobald er wieder beschreibbar ist, wird er beim nächsten Start fortgesetzt.</translation>
     </message>
     <message>
         <source>the record cannot be written</source>
@@ -250,11 +250,11 @@
     </message>
     <message>
         <source>%1 cannot be moved aside</source>
-        <translation>%1 lässt sich nicht beiseitelegen</translation>
+        <translation>%1 lässt sich nicht umbenennen</translation>
     </message>
     <message>
         <source>Your record of guesses could not be read. It was put aside as %1, and a new record starts.</source>
-        <translation>Ihr Versuchsverlauf ließ sich nicht lesen. Er wurde als %1 beiseitegelegt, und ein neuer Verlauf beginnt.</translation>
+        <translation>Ihr Versuchsverlauf ließ sich nicht lesen. Er wurde in %1 umbenannt, und ein neuer Verlauf beginnt.</translation>
     </message>
     <message>
         <source>Your record of guesses cannot be kept (%1). The game goes on without it.</source>
@@ -266,7 +266,7 @@
     <message>
         <source>Click To Play Pick The Right Card</source>
         <extracomment>One line sized to its text, from 264 px into a 593 px panel: at most about 44 characters. Names the eight-card test.</extracomment>
-        <translation>Klicken Sie, um „Die richtige Karte“ zu spielen</translation>
+        <translation>Spielen Sie „Die richtige Karte“</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <message>
         <source>at its strongest, luck alone builds evidence as strong in no more than 1 in %1 records, however long they are played.</source>
         <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon; &quot;its&quot; is the record.</extracomment>
-        <translation>So starke Anzeichen wie auf ihrem Höhepunkt liefert der Zufall allein in höchstens 1 von %1 Verläufen, wie lange man auch spielt.</translation>
+        <translation>Auf dem Höhepunkt waren die Anzeichen so stark, wie sie der Zufall allein in höchstens 1 von %1 Verläufen erreicht, wie lange man auch spielt.</translation>
     </message>
     <message>
         <source>Within what luck alone gives: %1</source>
@@ -371,7 +371,7 @@
     <message>
         <source>Click On One option and get started! </source>
         <extracomment>One line sized to its text, from 176 px into a 593 px panel: at most about 39 characters.</extracomment>
-        <translation>Wählen Sie einen Test und legen Sie los! </translation>
+        <translation>Wählen Sie einen Test, um zu beginnen!</translation>
     </message>
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
@@ -381,7 +381,7 @@
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
         <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
-        <translation>Willkommen bei Quorvex! Es hilft Ihnen, Ihre übersinnlichen Fähigkeiten zu verbessern</translation>
+        <translation>Willkommen bei Quorvex! Es hilft, Ihre übersinnlichen Fähigkeiten zu verbessern</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>&amp;Über Quorvex</translation>
+        <translation>Ü&amp;ber Quorvex</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -449,7 +449,7 @@
     <message>
         <source>&amp;Save As CSV...</source>
         <extracomment>Button, 120 x 31 px: one line of about 18 characters.</extracomment>
-        <translation>CSV &amp;speichern …</translation>
+        <translation>CSV &amp;exportieren …</translation>
     </message>
     <message>
         <source>Close</source>
@@ -487,11 +487,11 @@
     </message>
     <message>
         <source>Your record can be read but not written, so it cannot be cleared.</source>
-        <translation>Ihr Verlauf lässt sich lesen, aber nicht schreiben; daher lässt er sich nicht löschen.</translation>
+        <translation>Ihr Verlauf kann gelesen, aber nicht geschrieben und daher nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Your record is not kept, so there is nothing to clear.</source>
-        <translation>Ihr Verlauf wird nicht gespeichert; es gibt nichts zu löschen.</translation>
+        <translation>Ihr Verlauf wird nicht gespeichert, daher gibt es nichts zu löschen.</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     <message>
         <source>The Chosen Card is one of the Eight Cards displayed below. Concentrate And Pick The Chosen Card.</source>
         <extracomment>Wrapped in 317 x 48 px: 3 lines of about 45 characters.</extracomment>
-        <translation>Die Karte, die gezogen wird, ist eine der acht Karten unten. Konzentrieren Sie sich und wählen Sie sie aus.</translation>
+        <translation>Die Karte, die gezogen wird, ist eine der acht Karten unten. Konzentrieren Sie sich und wählen Sie diese Karte.</translation>
     </message>
     <message>
         <source>Click on Refresh to Change the Displayed Cards.</source>

@@ -39,12 +39,12 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link, wrapped in 383 x 41 px: 3 lines of about 63 characters. &amp;&amp; shows one &amp;.</extracomment>
-        <translation>Ponga la marca de su sitio en este programa y gane fidelidad y visitas. El nombre y el enlace de su sitio, aquí. Detalles en «Ayuda». Pulse aquí para saber más.</translation>
+        <translation>Ponga la marca de su sitio en este programa para fidelizar y atraer visitas: aquí irán su nombre y su enlace. Detalles en «Ayuda». Pulse aquí para saber más.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>A link with the next text after it, wrapped in 383 x 41 px: 3 lines of about 63 characters for both.</extracomment>
-        <translation>Oportunidad de negocio en casa: cree su propia empresa en Internet y gane dinero en línea. Obtenga este programa con la marca de su sitio web.</translation>
+        <translation>Oportunidad de negocio desde casa: cree su propia empresa en Internet y gane dinero en línea. Obtenga este programa con la marca de su sitio web.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
@@ -159,7 +159,7 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Sibylware. From a single software, we have now grown to become the world’s largest resource of sibylware. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>First of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.</extracomment>
-        <translation>Si le ha gustado este programa, seguro que le interesa el resto de nuestra Sibylware. De un solo programa hemos pasado a ser el mayor recurso de Sibylware del mundo. Astrología, psiquismo, tarot, numerología u ocultismo: tenemos programas de todos los campos, para que cada cual elija según sus intereses.</translation>
+        <translation>Si le ha gustado este programa, seguro que le interesa el resto de nuestra Sibylware. De un solo programa hemos pasado a ser el mayor recurso de Sibylware del mundo. Astrología, videncia, tarot, numerología u ocultismo: tenemos programas de todos los campos, para que cada cual elija según sus intereses.</translation>
     </message>
     <message>
         <source>All the programs in the Sibylware suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
@@ -169,7 +169,7 @@
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>La Sibylware como esta solo se puede crear y mantener con su apoyo. La mejor forma de apoyar a Vaticor es visitarlo a menudo y participar en los debates y demás actividades del foro.</translation>
+        <translation>Programas como este solo pueden crearse y mantenerse con su apoyo. La mejor forma de apoyar a Vaticor es visitarlo a menudo y participar en los debates y demás actividades del foro.</translation>
     </message>
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
@@ -194,7 +194,7 @@
     <message>
         <source>Click Here To Visit Sibylware</source>
         <extracomment>A link, one line sized to its text in a 249 px panel: about 27 characters.</extracomment>
-        <translation>Pulse para visitar Sibylware</translation>
+        <translation>Visite Sibylware</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Your record of guesses was written by a newer version of Quorvex. It is shown as it is, but the guesses of this run are not added to it.</source>
-        <translation>Su historial de intentos lo escribió una versión más reciente de Quorvex. Se muestra tal cual, pero los intentos de esta sesión no se le añaden.</translation>
+        <translation>Su historial de intentos procede de una versión más reciente de Quorvex. Se muestra tal cual, pero los intentos de esta sesión no se le añaden.</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>%1 beside it is read-only</source>
-        <translation>%1, junto a él, es de solo lectura</translation>
+        <translation>el archivo contiguo %1 es de solo lectura</translation>
     </message>
     <message>
         <source>its folder takes no new files</source>
@@ -242,19 +242,19 @@
     </message>
     <message>
         <source>Your record of guesses, %1, cannot be written: %2. It is shown as it is, but the guesses of this run are not added to it. Once it can be written again, the record goes on at the next start.</source>
-        <translation>No se puede escribir su historial de intentos, %1: %2. Se muestra tal cual, pero los intentos de esta sesión no se le añaden. Cuando se pueda volver a escribir, el historial continuará en el siguiente inicio.</translation>
+        <translation>No se puede escribir en su historial de intentos (%1): %2. Se muestra tal cual, pero los intentos de esta sesión no se le añaden. Cuando se pueda volver a escribir en él, el historial continuará la próxima vez que inicie Quorvex.</translation>
     </message>
     <message>
         <source>the record cannot be written</source>
-        <translation>no se puede escribir el historial</translation>
+        <translation>no se puede escribir en el historial</translation>
     </message>
     <message>
         <source>%1 cannot be moved aside</source>
-        <translation>no se puede apartar %1</translation>
+        <translation>no se puede renombrar %1 para apartarlo</translation>
     </message>
     <message>
         <source>Your record of guesses could not be read. It was put aside as %1, and a new record starts.</source>
-        <translation>No se ha podido leer su historial de intentos. Se ha apartado como %1 y empieza un historial nuevo.</translation>
+        <translation>No se ha podido leer su historial de intentos. Se ha guardado aparte como %1 y empieza un historial nuevo.</translation>
     </message>
     <message>
         <source>Your record of guesses cannot be kept (%1). The game goes on without it.</source>
@@ -265,7 +265,7 @@
     <name>HoverCaption</name>
     <message>
         <source>Click To Play Pick The Right Card</source>
-        <extracomment>One line sized to its text, from 264 px into a 593 px panel: at most about 44 characters. Names the eight-card test.</extracomment>
+        <extracomment>One line sized to its text, from 264 px: at most 305 px (about 40 characters), so that the score view covers it. Names the eight-card test.</extracomment>
         <translation>Pulse para jugar a «Una carta entre ocho»</translation>
     </message>
 </context>
@@ -310,7 +310,7 @@
     <message>
         <source>at its strongest, luck alone builds evidence as strong in no more than 1 in %1 records, however long they are played.</source>
         <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon; &quot;its&quot; is the record.</extracomment>
-        <translation>en su punto más fuerte, el azar por sí solo reúne indicios igual de fuertes en no más de 1 de cada %1 historiales, por largos que sean.</translation>
+        <translation>en el punto más fuerte del historial, el azar por sí solo reúne indicios igual de fuertes en no más de 1 de cada %1 historiales, por largos que sean.</translation>
     </message>
     <message>
         <source>Within what luck alone gives: %1</source>
@@ -376,12 +376,12 @@
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
         <extracomment>Wrapped in 553 x 57 px: 4 lines of about 92 characters.</extracomment>
-        <translation>Le damos la bienvenida a Quorvex. Todos tenemos capacidades psíquicas, pero algunas personas están más acostumbradas y en sintonía con estas capacidades innatas que otras. Quorvex es una herramienta que le ayuda a poner a prueba sus dotes psíquicas innatas. Es un test psíquico totalmente gratuito.</translation>
+        <translation>Le damos la bienvenida a Quorvex. Todos tenemos capacidades psíquicas, pero algunas personas conectan mejor que otras con estas capacidades innatas. Quorvex es una herramienta que le ayuda a poner a prueba sus dotes psíquicas innatas. Es un test psíquico totalmente gratuito.</translation>
     </message>
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
         <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
-        <translation>Le damos la bienvenida a Quorvex, que le ayudará a mejorar sus capacidades psíquicas</translation>
+        <translation>Le damos la bienvenida a Quorvex, que le ayudará a mejorar sus dotes psíquicas</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>Buscar act&amp;ualizaciones</translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@
     <message>
         <source>&amp;Visit Us Online</source>
         <extracomment>Help menu: opens the forum site&apos;s home page.</extracomment>
-        <translation>&amp;Visite nuestro sitio web</translation>
+        <translation>&amp;Visitar nuestro sitio web</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Clear your whole record of guesses, of every run? This cannot be undone.</source>
-        <translation>¿Borrar todo su historial de intentos, de todas las sesiones? Esta acción no se puede deshacer.</translation>
+        <translation>¿Quiere borrar todo su historial de intentos, de todas las sesiones? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Save Your Record</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>Correo de su amigo</translation>
+        <translation>Dirección de correo de su amigo</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
@@ -670,7 +670,7 @@
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>A message box&apos;s two lines, parted by the carriage return.</extracomment>
-        <translation>Puede que haya una actualización de este programa<byte value="xd"/>¿Quiere buscar actualizaciones?</translation>
+        <translation>Puede que haya disponible una actualización de este programa.<byte value="xd"/>¿Quiere buscar actualizaciones?</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Nous naissons tous avec des pouvoirs intuitifs et des capacités psychiques, mais sans toujours en avoir conscience ni pouvoir les exercer. C’est justement le but de Quorvex&#xa0;: ce test psychique intéressant et intuitif veut aider chacun à développer ses capacités psychiques. Avec lui, vous libérerez vos pouvoirs cachés, connaîtrez mieux votre moi intérieur et aiderez les autres. Quorvex est un logiciel libre sous licence MIT, © 2026 les développeurs de Quorvex.</translation>
+        <translation>Nous naissons tous avec des pouvoirs intuitifs et des capacités psychiques, mais sans toujours en avoir conscience ni pouvoir les exercer. C’est justement le but de Quorvex&#xa0;: ce test de voyance intéressant et intuitif veut aider chacun à développer ses capacités psychiques. Avec lui, vous libérerez vos pouvoirs cachés, connaîtrez mieux votre moi intérieur et aiderez les autres. Quorvex est un logiciel libre sous licence MIT, © 2026 les développeurs de Quorvex.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -23,7 +23,7 @@
     <name>Application</name>
     <message>
         <source>Application is already running</source>
-        <translation>L’application est déjà en cours d’exécution</translation>
+        <translation>L’application est déjà en cours d’exécution.</translation>
     </message>
 </context>
 <context>
@@ -39,17 +39,17 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link, wrapped in 383 x 41 px: 3 lines of about 63 characters. &amp;&amp; shows one &amp;.</extracomment>
-        <translation>Ce logiciel aux couleurs de votre site&#xa0;: fidélisez et attirez des visiteurs. Le nom et le lien de votre site ici. Détails dans «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus sur le co-marquage.</translation>
+        <translation>Mettez ce logiciel aux couleurs de votre site (nom et lien) pour fidéliser et attirer des visiteurs. Détails dans «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus sur le co-marquage.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <extracomment>A link with the next text after it, wrapped in 383 x 41 px: 3 lines of about 63 characters for both.</extracomment>
-        <translation>Travaillez chez vous&#xa0;: créez votre entreprise sur Internet et gagnez de l’argent en ligne. Ce logiciel entièrement à la marque de votre site.</translation>
+        <translation>Travaillez chez vous&#xa0;: créez votre entreprise sur Internet et gagnez de l’argent en ligne. Obtenez ce logiciel aux couleurs de votre site.</translation>
     </message>
     <message>
         <source> Click here for more details.</source>
         <extracomment>Follows the offer in the same box, from a space.</extracomment>
-        <translation> Cliquez ici pour les détails.</translation>
+        <translation> En savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -194,7 +194,7 @@
     <message>
         <source>Click Here To Visit Sibylware</source>
         <extracomment>A link, one line sized to its text in a 249 px panel: about 27 characters.</extracomment>
-        <translation>Cliquez pour visiter Sibylware</translation>
+        <translation>Visitez le site Sibylware</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Your record of guesses was written by a newer version of Quorvex. It is shown as it is, but the guesses of this run are not added to it.</source>
-        <translation>Votre historique d’essais a été écrit par une version plus récente de Quorvex. Il est affiché tel quel, mais les essais de cette session n’y sont pas ajoutés.</translation>
+        <translation>Votre historique d’essais a été créé par une version plus récente de Quorvex. Il est affiché tel quel, mais les essais de cette session n’y sont pas ajoutés.</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>Your record of guesses, %1, cannot be written: %2. It is shown as it is, but the guesses of this run are not added to it. Once it can be written again, the record goes on at the next start.</source>
-        <translation>Votre historique d’essais, %1, ne peut pas être écrit&#xa0;: %2. Il est affiché tel quel, mais les essais de cette session n’y sont pas ajoutés. Dès qu’il pourra de nouveau être écrit, l’historique reprendra au prochain démarrage.</translation>
+        <translation>Impossible d’écrire dans votre historique d’essais (%1)&#xa0;: %2. Il est affiché tel quel, mais les essais de cette session n’y sont pas ajoutés. Dès qu’il sera de nouveau accessible en écriture, l’historique reprendra au prochain démarrage.</translation>
     </message>
     <message>
         <source>the record cannot be written</source>
-        <translation>l’historique ne peut pas être écrit</translation>
+        <translation>impossible d’écrire dans l’historique</translation>
     </message>
     <message>
         <source>%1 cannot be moved aside</source>
@@ -265,7 +265,7 @@
     <name>HoverCaption</name>
     <message>
         <source>Click To Play Pick The Right Card</source>
-        <extracomment>One line sized to its text, from 264 px into a 593 px panel: at most about 44 characters. Names the eight-card test.</extracomment>
+        <extracomment>One line sized to its text, from 264 px: at most 305 px (about 40 characters), so that the score view covers it. Names the eight-card test.</extracomment>
         <translation>Cliquez pour jouer à «&#xa0;La bonne carte&#xa0;»</translation>
     </message>
 </context>
@@ -376,7 +376,7 @@
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
         <extracomment>Wrapped in 553 x 57 px: 4 lines of about 92 characters.</extracomment>
-        <translation>Bienvenue dans Quorvex. Les capacités psychiques existent en chacun de nous, mais certaines personnes sont plus habituées à ces capacités innées, et plus à leur écoute, que d’autres. Quorvex est un outil qui vous aide à tester vos dons psychiques innés. C’est un programme de test psychique entièrement gratuit.</translation>
+        <translation>Bienvenue dans Quorvex. Les capacités psychiques existent en chacun de nous, mais certaines personnes sont plus habituées à ces capacités innées, et plus à leur écoute, que d’autres. Quorvex est un outil qui vous aide à tester vos dons de voyance innés. C’est un programme de test de voyance entièrement gratuit.</translation>
     </message>
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation>Rechercher des &amp;mises à jour</translation>
+        <translation>&amp;Rechercher des mises à jour</translation>
     </message>
 </context>
 <context>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Clear your whole record of guesses, of every run? This cannot be undone.</source>
-        <translation>Effacer tout votre historique d’essais, de toutes les sessions&#x202f;? Cette action est irréversible.</translation>
+        <translation>Voulez-vous vraiment vider tout votre historique d’essais, de toutes les sessions&#x202f;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Save Your Record</source>
@@ -471,7 +471,7 @@
     <message>
         <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing.</source>
         <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
-        <translation>Les lignes en pointillé sont les limites du hasard de chaque test&#xa0;: le hasard seul franchit chacune d’elles dans au plus 1 historique sur 40, quelle que soit la durée de jeu. Une ligne part du premier essai qui pourrait l’atteindre&#x202f;; un cercle marque un franchissement.</translation>
+        <translation>Les lignes en pointillé sont les limites du hasard de chaque test&#xa0;: le hasard seul franchit chacune dans au plus 1 historique sur 40, quelle que soit la durée de jeu. Une ligne part du premier essai qui peut l’atteindre&#x202f;; un cercle marque un franchissement.</translation>
     </message>
     <message>
         <source>%1: no guesses to show, as your record cannot be kept.</source>
@@ -487,11 +487,11 @@
     </message>
     <message>
         <source>Your record can be read but not written, so it cannot be cleared.</source>
-        <translation>Votre historique peut être lu mais pas écrit&#xa0;: il ne peut donc pas être effacé.</translation>
+        <translation>Votre historique est en lecture seule&#xa0;: il ne peut donc pas être vidé.</translation>
     </message>
     <message>
         <source>Your record is not kept, so there is nothing to clear.</source>
-        <translation>Votre historique n’est pas conservé&#xa0;: il n’y a rien à effacer.</translation>
+        <translation>Votre historique n’est pas conservé&#xa0;: il n’y a rien à vider.</translation>
     </message>
 </context>
 <context>
@@ -519,23 +519,23 @@
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Veuillez saisir des adresses électroniques différentes</translation>
+        <translation>Veuillez saisir des adresses électroniques différentes.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation>Veuillez saisir une adresse électronique valide</translation>
+        <translation>Veuillez saisir une adresse électronique valide.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>Veuillez saisir votre nom</translation>
+        <translation>Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Veuillez saisir votre message</translation>
+        <translation>Veuillez saisir votre message.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Veuillez saisir le nom de votre ami</translation>
+        <translation>Veuillez saisir le nom de votre ami.</translation>
     </message>
 </context>
 <context>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation>Une adresse électronique ne peut pas contenir d’espace</translation>
+        <translation>Une adresse électronique ne doit pas contenir d’espaces.</translation>
     </message>
 </context>
 <context>
@@ -600,7 +600,7 @@
     <message>
         <source>This is the Right Answer! Now take a deep breath, relax your mind and aim to predict the right answer again.</source>
         <extracomment>The verdict, wrapped in 297 x 57 px: 3 lines of about 42 characters.</extracomment>
-        <translation>C’est la bonne réponse&#x202f;! Respirez profondément, détendez-vous et tâchez de retrouver la bonne réponse.</translation>
+        <translation>C’est la bonne réponse&#x202f;! Respirez profondément, détendez-vous et tâchez de deviner juste à nouveau.</translation>
     </message>
     <message>
         <source>Incorrect: Don&apos;t lose hope! Relax, take a deep breath, keep a calm mind and guess again.</source>

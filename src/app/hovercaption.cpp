@@ -10,7 +10,7 @@ namespace {
 // One hint over both test buttons: it names the eight-card test over the colour test's button too.
 QString buttonHint()
 {
-    //: One line sized to its text, from 264 px into a 593 px panel: at most about 44 characters. Names the eight-card test.
+    //: One line sized to its text, from 264 px: at most 305 px (about 40 characters), so that the score view covers it. Names the eight-card test.
     return QCoreApplication::translate("HoverCaption", "Click To Play Pick The Right Card");
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr TwipsSize ClientArea{9120, 6765};
+constexpr TwipsSize ClientArea{9120, 7125};
 // How much the colour of a test's button deepens to stay readable as a line.
 constexpr int CourseDarkening = 160;
 // A sentence for each test, a row each in the order of AllCardTests.
@@ -57,11 +57,11 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     }
     m_chart = new LuckChart(int(AllCardTests.size()), this);
     m_chart->setObjectName("picLuckChart");
-    placeTwips(m_chart, {240, 2610, 8640, 2760});
+    placeTwips(m_chart, {240, 2610, 8640, 3120});
     m_luckLines = makeLabel(
             this,
             {.name = "lblLuckLines",
-             .rect = {240, 5430, 8640, 660},
+             .rect = {240, 5790, 8640, 660},
              //: Wrapped in 576 x 44 px: 3 lines of about 96 characters.
              .text = tr(
                      "The dashed lines are each test's luck lines: luck alone crosses each one in "
@@ -71,14 +71,14 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
              .wordWrap = true});
 
     m_cmdClear = makeGreyButton(
-            this, "cmdClear", {240, 6150, 1800, 465},
+            this, "cmdClear", {240, 6510, 1800, 465},
             //: Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.
             tr("&Clear Record"));
-    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 6150, 1800, 465},
+    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 6510, 1800, 465},
                                           //: Button, 120 x 31 px: one line of about 18 characters.
                                           tr("&Save As CSV..."));
     QPushButton *cmdClose = makeGreyButton(
-            this, "cmdClose", {7620, 6150, 1260, 465},
+            this, "cmdClose", {7620, 6510, 1260, 465},
             //: Button, 84 x 31 px: one line of about 12 characters. Closes this window.
             tr("Close"));
     connect(m_cmdClear, &QPushButton::clicked, this, &RecordWindow::clearRecord);

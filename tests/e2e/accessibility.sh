@@ -24,7 +24,7 @@ de*)
     dash=–
     # One guess of the eight-card test, right (1, 12,5 %) or not (0, 100 %); a no-break space
     # before each %.
-    chance="$card_test: ([01]) Treffer bei 1 Versuch\. Der Zufall allein ergibt im Mittel 0,125 Treffer; mindestens \1 Treffer gibt es durch Zufall allein in (12,5|100) % der Fälle\."
+    chance="$card_test: ([01]) Treffer bei 1 Versuch\. Der Zufall allein ergibt im Mittel 0,125 Treffer; mindestens \1 Treffer gibt es allein durch Zufall in (12,5|100) % der Fälle\."
     summary="$color_test: 0 Treffer bei 0 Versuchen"'\\n\\n'"$card_test: \1 Treffer bei 1 Versuch"
     ;;
 fr*)

@@ -15,7 +15,7 @@ has_match() { grep -qxE -- "$1" <<< "$2"; } # pattern text
 case $player_language in
 fr*)
     color_test='Rouge ou noir' card_test='La bonne carte' score=Résultats exit=Quitter
-    right='C’est la bonne réponse ! Respirez profondément, détendez-vous et tâchez de retrouver la bonne réponse\.'
+    right='C’est la bonne réponse ! Respirez profondément, détendez-vous et tâchez de deviner juste à nouveau\.'
     wrong='Mauvaise réponse : gardez espoir ! Détendez-vous, respirez profondément, restez calme et devinez à nouveau\.'
     card='(As|Roi|Dame|Valet|[0-9]+) de (trèfle|pique|carreau|cœur)' drawn='Carte tirée : '
     black_card_name='Carte noire' first_place='carte 1 sur 8'
