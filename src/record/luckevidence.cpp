@@ -146,7 +146,8 @@ QString describeVerdict(const LuckEvidence &evidence, const RecordVerdict &verdi
                                 //: %1 the guess at which the record crossed its luck line, %2 how strong its evidence is.
                                 "Above what luck alone gives, first at guess %1: %2")
                       : QCoreApplication::translate(
-                                "LuckEvidence", "Below what luck alone gives, first at guess %1: %2"))
+                                "LuckEvidence",
+                                "Below what luck alone gives, first at guess %1: %2"))
                 .arg(guess, odds);
     const QString went = above
             ? QCoreApplication::translate(
