@@ -195,6 +195,12 @@ finish() {
     check "the program reported no memory or undefined-behaviour error" \
         test -z "$(grep -E 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/program.log" 2>/dev/null)"
     echo "$passes passed, $failures failed ($window_manager window manager)"
+    # What the program and the window manager said, towards the failure's cause.
+    if [ "$failures" -gt 0 ]; then
+        for log in "$work/program.log" "$work/window-manager.log"; do
+            [ -s "$log" ] && echo "--- ${log##*/}:" && tail -n 40 "$log"
+        done
+    fi
     test "$failures" -eq 0
 }
 
@@ -325,7 +331,12 @@ has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; } # id
 # it for a window of its own accord.
 check_arrival() { # id name
     [ "$x11_window_manager" = yes ] || return 0
+    local failed=$failures focus
     check "$2 gets the keyboard" eventually has_keyboard "$1"
+    if [ "$failures" -gt "$failed" ]; then
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        echo "  the keyboard is with window ${focus:-none} ($(xdotool getwindowname "$focus" 2>/dev/null || true))"
+    fi
 }
 check_placement() { # id name [id of the window it is centred over]
     local first_seen
