@@ -265,7 +265,7 @@
     <name>HoverCaption</name>
     <message>
         <source>Click To Play Pick The Right Card</source>
-        <extracomment>One line sized to its text, from 264 px into a 593 px panel: at most about 44 characters. Names the eight-card test.</extracomment>
+        <extracomment>One line sized to its text, from 264 px: at most 305 px (about 40 characters), so that the score view covers it. Names the eight-card test.</extracomment>
         <translation>Spielen Sie „Die richtige Karte“</translation>
     </message>
 </context>

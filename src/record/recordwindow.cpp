@@ -110,9 +110,9 @@ void RecordWindow::showFigures()
     }
     m_chart->setCourses(courses,
                         m_record.state() == GuessRecord::State::NotKept
-                                //: In an empty chart panel of 154 x 140 px.
+                                //: In an empty chart panel of 220 x 150 px.
                                 ? tr("Your record is not kept.")
-                                //: In an empty chart panel of 154 x 140 px.
+                                //: In an empty chart panel of 220 x 150 px.
                                 : tr("No guesses yet."));
     m_luckLines->setVisible(m_chart->hasLuckLines());
     showWhetherClearable();
