@@ -5,10 +5,10 @@
 # Usage: install-deps.sh [--tests]
 set -eu
 
-# The compiler, CMake, Ninja, Qt with its SQLite driver, its Linguist tools and its own
-# translations, the X11 headers the window placement uses, and the fonts the windows are laid
-# out in.
-PACKAGES="cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
+# The compiler, CMake, Ninja, Qt with its SQLite driver, the tools that compile its catalogues
+# and its own translations, the X11 headers the window placement uses, and the fonts the
+# windows are laid out in.
+PACKAGES="cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-l10n-tools
 qt6-translations-l10n libxkbcommon-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra"
 
 # The checking build (Clang and its sanitizer runtime), valgrind for the benchmarks, the

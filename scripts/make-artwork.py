@@ -21,7 +21,6 @@ ART = ROOT / "src" / "assets" / "art"
 ICONS = ROOT / "src" / "assets" / "icons"
 SCALES = [(1, ""), (2, "@2x")]
 HICOLOR_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
-WINDOWS_ICON_SIZES = [16, 24, 32, 48, 256]
 SIMPLE_DECK = pathlib.Path("/usr/share/openclipart/svg/recreation/games/cards/simple")
 KENNARD_PACKAGE = "@heruka_urgyen/react-playing-cards@0.5.0"
 NOTO_PACKAGE = "@iconify-json/noto@1.2.9"
@@ -136,7 +135,7 @@ def fixed_pictures(noto_icons, work):
                32 * scale)
 
 
-def desktop_icons(work):
+def desktop_icons():
     for size in HICOLOR_SIZES:
         folder = ICONS / "hicolor" / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)
@@ -144,11 +143,6 @@ def desktop_icons(work):
     scalable = ICONS / "hicolor" / "scalable" / "apps"
     scalable.mkdir(parents=True, exist_ok=True)
     (scalable / "quorvex.svg").write_text((ART / "appicon.svg").read_text())
-    layers = []
-    for size in WINDOWS_ICON_SIZES:
-        layers.append(work / f"windows{size}.png")
-        render(ART / "appicon.svg", layers[-1], size, size)
-    run("convert", *layers, ICONS / "quorvex.ico")
 
 
 def contact_sheet(folder, pattern, target):
@@ -173,7 +167,7 @@ def main():
         colour_cards(kennard, work)
         eight_cards(work)
         fixed_pictures(noto_icons, work)
-        desktop_icons(work)
+        desktop_icons()
     if options.contact_sheet:
         options.contact_sheet.mkdir(parents=True, exist_ok=True)
         contact_sheet(PICTURES / "colour", "*.jpg", options.contact_sheet / "colour-cards.png")

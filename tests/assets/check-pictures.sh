@@ -14,8 +14,8 @@ while IFS= read -r picture; do
         failures=$((failures + 1))
     fi
 done <<EOF
-$(find "$1/pictures" "$1/icons" -type f \( -name '*.jpg' -o -name '*.gif' -o -name '*.png' \
-    -o -name '*.ico' \) | sort)
+$(find "$1/pictures" "$1/icons" -type f \( -name '*.jpg' -o -name '*.gif' -o -name '*.png' \) |
+    sort)
 EOF
 echo "$((count - failures)) passed, $failures failed"
 [ "$count" -gt 0 ] && [ "$failures" -eq 0 ]
