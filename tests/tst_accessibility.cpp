@@ -241,22 +241,27 @@ void TestAccessibility::linkCheckBoxIsALink()
 void TestAccessibility::testWindowIsNamedByItsTest_data()
 {
     QTest::addColumn<CardTest>("test");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("colour test") << CardTest::ColorCard
-                                 << u"Pick The Right Color Card - "_s + ProgramWindowTitle;
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("testName");
+    QTest::newRow("colour test") << CardTest::ColorCard << u"fraPicKCards"_s
+                                 << u"Pick The Right Color Card"_s;
     QTest::newRow("eight-card test")
-            << CardTest::RightCard << u"Pick The Right Card - "_s + ProgramWindowTitle;
+            << CardTest::RightCard << u"fraTenRightCard"_s << u"Pick The Right Card"_s;
 }
 
 void TestAccessibility::testWindowIsNamedByItsTest()
 {
     QFETCH(CardTest, test);
-    QFETCH(QString, name);
+    QFETCH(QString, panel);
+    QFETCH(QString, testName);
     AppFixture f;
     f.app.openTestWindow(test);
-    QCOMPARE(accessibleName(f.app.testWindow()), name);
+    TestWindow *window = f.app.testWindow();
+    QCOMPARE(accessibleName(window), testName + u" - "_s + ProgramWindowTitle);
     // Only screen readers hear it: the title stays the window's own.
-    QCOMPARE(f.app.testWindow()->windowTitle(), ProgramWindowTitle);
+    QCOMPARE(window->windowTitle(), ProgramWindowTitle);
+    // The game's panel, which the keyboard enters first, names its test too.
+    QCOMPARE(accessibleName(window->findChild<QWidget *>(panel)), testName);
 }
 
 void TestAccessibility::changesInPlaceAreReadOut()

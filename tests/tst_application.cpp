@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QWindow>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,6 +66,32 @@ struct AppFixture
     }
 };
 
+// Ends each verdict that comes up with TRY AGAIN, after `before` has had it, and counts them.
+class VerdictCloser
+{
+public:
+    explicit VerdictCloser(std::function<void(QWidget *)> before = {})
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, before] {
+            if (QWidget *result = QApplication::activeModalWidget()) {
+                ++m_verdicts;
+                if (before)
+                    before(result);
+                if (result->isVisible())
+                    clickButton(result, "cmdTry");
+            }
+        });
+        m_timer.start();
+    }
+
+    int verdicts() const { return m_verdicts; }
+
+private:
+    QTimer m_timer;
+    int m_verdicts = 0;
+};
+
 } // namespace
 
 class TestApplication : public QObject
@@ -82,6 +111,7 @@ private slots:
     void recordOpensFromTheFileMenus();
     void heldEnterGuessesOnce_data();
     void heldEnterGuessesOnce();
+    void enterWithoutTimesGuessesEachTime();
     void recordTroubleToldAfterTheVerdict();
     void drawsNotForetoldByTheClock();
     void exitWindowEndsTheRun_data();
@@ -258,35 +288,51 @@ void TestApplication::scoresSurviveBack()
                     .startsWith(u"Pick The Right Color Card :-  1 Correct Out Of 1 Attempts"_s));
 }
 
+// Owned by the window it was opened from, which the window manager then keeps it above.
 void TestApplication::recordOpensFromTheFileMenus()
 {
     AppFixture f;
     Application *app = f.start();
-    QString opened;
-    onNextModal([&opened](QWidget *record) {
-        opened = record->objectName();
-        record->close();
-    });
-    app->mainWindow()->findChild<QAction *>("mnuRecord")->trigger();
-    QCOMPARE(opened, u"frmRecord"_s);
-    app->openTestWindow(CardTest::RightCard);
-    QTRY_VERIFY(app->testWindow()->isVisible());
-    opened.clear();
-    onNextModal([&opened](QWidget *record) {
-        opened = record->objectName();
-        record->close();
-    });
-    app->testWindow()->findChild<QAction *>("mnuRecord")->trigger();
-    QCOMPARE(opened, u"frmRecord"_s);
+    struct Seen
+    {
+        QString name;
+        QWidget *owner = nullptr;
+        QWindow *transientParent = nullptr;
+    };
+    auto openRecordFrom = [](QWidget *window) {
+        Seen seen;
+        onNextModal([&seen](QWidget *record) {
+            seen = {record->objectName(), record->parentWidget(),
+                    record->windowHandle()->transientParent()};
+            record->close();
+        });
+        window->findChild<QAction *>("mnuRecord")->trigger();
+        return seen;
+    };
+    for (bool fromTestWindow : {false, true}) {
+        if (fromTestWindow) {
+            app->openTestWindow(CardTest::RightCard);
+            QTRY_VERIFY(app->testWindow()->isVisible());
+        }
+        QWidget *window =
+                fromTestWindow ? static_cast<QWidget *>(app->testWindow()) : app->mainWindow();
+        const Seen seen = openRecordFrom(window);
+        QCOMPARE(seen.name, u"frmRecord"_s);
+        QCOMPARE(seen.owner, window);
+        QCOMPARE(seen.transientParent, window->windowHandle());
+    }
 }
 
 void TestApplication::heldEnterGuessesOnce_data()
 {
     QTest::addColumn<bool>("markedAsRepeats");
-    QTest::newRow("repeats marked as repeats") << true;
+    QTest::addColumn<bool>("releasedBetween");
+    // As an X server with detectable repeats sends them, as most desktops' do.
+    QTest::newRow("repeats as presses marked as repeats") << true << false;
+    QTest::newRow("repeats as a release and a press marked as repeats") << true << true;
     // As an X server without detectable repeats sends them, when the press comes too late for
     // Qt to see the pair.
-    QTest::newRow("repeats as a release and a press of one instant") << false;
+    QTest::newRow("repeats as a release and a press of one instant") << false << true;
 }
 
 // A held Enter presses once: its repeats neither close the verdict it brought nor pick again
@@ -294,6 +340,7 @@ void TestApplication::heldEnterGuessesOnce_data()
 void TestApplication::heldEnterGuessesOnce()
 {
     QFETCH(bool, markedAsRepeats);
+    QFETCH(bool, releasedBetween);
     AppFixture f;
     Application *app = f.start();
     app->openTestWindow(CardTest::ColorCard);
@@ -307,36 +354,44 @@ void TestApplication::heldEnterGuessesOnce()
     };
     auto repeatEnter = [&](QWidget *widget) {
         instant += 33;
-        sendEnter(widget, QEvent::KeyRelease, markedAsRepeats);
+        if (releasedBetween)
+            sendEnter(widget, QEvent::KeyRelease, markedAsRepeats);
         sendEnter(widget, QEvent::KeyPress, markedAsRepeats);
     };
     // Any verdict that a repeat brings up is counted and ended.
-    int verdicts = 0;
-    QTimer verdictCloser;
-    verdictCloser.setInterval(5);
-    connect(&verdictCloser, &QTimer::timeout, this, [&verdicts, repeatEnter] {
-        if (QWidget *result = QApplication::activeModalWidget()) {
-            ++verdicts;
-            for (int k = 0; k < 3; ++k)
-                repeatEnter(result->findChild<QPushButton *>(u"cmdTry"_s));
-            if (result->isVisible())
-                clickButton(result, "cmdTry");
-        }
+    const VerdictCloser closer([repeatEnter](QWidget *result) {
+        for (int k = 0; k < 3; ++k)
+            repeatEnter(result->findChild<QPushButton *>(u"cmdTry"_s));
     });
-    verdictCloser.start();
     sendEnter(face, QEvent::KeyPress, false);
     for (int k = 0; k < 3; ++k)
         repeatEnter(face);
     instant += 400;
     sendEnter(face, QEvent::KeyRelease, false);
-    verdictCloser.stop();
-    QCOMPARE(verdicts, 1);
+    QCOMPARE(closer.verdicts(), 1);
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 1);
 
     // Let go, Enter presses again.
     instant += 500;
-    onNextModal([](QWidget *result) { clickButton(result, "cmdTry"); });
     sendEnter(face, QEvent::KeyPress, false);
+    QCOMPARE(closer.verdicts(), 2);
+    QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 2);
+}
+
+// Key events that carry no time, as QTest sends them, are never taken for a held key's repeats:
+// each press of Enter guesses.
+void TestApplication::enterWithoutTimesGuessesEachTime()
+{
+    AppFixture f;
+    Application *app = f.start();
+    app->openTestWindow(CardTest::ColorCard);
+    QTRY_VERIFY(app->testWindow() && app->testWindow()->isVisible());
+    auto *face = app->testWindow()->findChild<QPushButton *>(u"cmdBlackCard"_s);
+    const VerdictCloser closer;
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(face, Qt::Key_Return);
+        QCOMPARE(closer.verdicts(), press);
+    }
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 2);
 }
 
@@ -476,6 +531,8 @@ void TestApplication::referralForm()
     box("txtName")->setText(u"  Your Name "_s);
     box("txtName")->setFocus();
     QTRY_COMPARE(box("txtName")->text(), QString());
+    // Names take spaces, but a box left holding only spaces is empty.
+    QTest::keyClicks(box("txtName"), u"  "_s);
     box("txtEmail")->setFocus();
     QCOMPARE(box("txtName")->text(), u"Your Name"_s);
     QTRY_COMPARE(box("txtEmail")->text(), QString());

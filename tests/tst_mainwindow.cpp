@@ -9,6 +9,7 @@
 #include "settings/settingsstore.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBlock>
@@ -231,6 +232,9 @@ void TestMainWindow::menuOutlastsItsHeldBackAlt()
     auto *file = window->menuBar()->findChild<QMenu *>("mnuFile");
     QTest::keyPress(window, Qt::Key_F, Qt::AltModifier);
     QVERIFY(file->isVisible());
+    // F may be let go first, Alt still down.
+    QKeyEvent releaseF(QEvent::KeyRelease, Qt::Key_F, Qt::AltModifier, u"f"_s);
+    QApplication::sendEvent(file, &releaseF);
     QTest::keyPress(file, Qt::Key_Alt);
     QVERIFY(file->isVisible());
     // Once Alt is up, a new press closes the menu as always.

@@ -182,29 +182,23 @@ void TestTestWindow::colorGuess()
 void TestTestWindow::waitPanelIsUpBeforeThePause()
 {
     TestFixture f;
-    f.open(CardTest::ColorCard);
-    // The sleeper sees the state of the window at the moment the pause starts.
-    struct PeekingSleeper : Sleeper
-    {
-        QWidget *panel = nullptr;
-        QLabel *verdict = nullptr;
-        bool panelUp = false;
-        QString verdictText = u"unset"_s;
-        void pause(std::chrono::milliseconds) override
-        {
-            panelUp = panel->isVisible();
-            verdictText = verdict->text();
-        }
-    } sleeper;
-    f.window = std::make_unique<TestWindow>(
-            TestWindowServices{f.scores, f.fake.random, sleeper, f.pages, f.log});
-    f.window->setAttribute(Qt::WA_DeleteOnClose, false);
-    f.window->show();
-    sleeper.panel = f.child("picMessage");
-    sleeper.verdict = f.child<QLabel>("lblScore");
+    TestWindow *window = f.open(CardTest::ColorCard);
+    QWidget *panel = f.child("picMessage");
+    // The state of the window at the moment the pause starts.
+    bool panelUp = false;
+    QWidget *inFront = nullptr;
+    QString verdictText = u"unset"_s;
+    f.fake.sleeper.duringPause = [&] {
+        panelUp = panel->isVisible();
+        inFront = window->clientArea()->childAt(panel->geometry().center());
+        verdictText = f.child<QLabel>("lblScore")->text();
+    };
     f.guess([&] { f.child<QPushButton>("cmdRedCard")->click(); });
-    QVERIFY(sleeper.panelUp);
-    QCOMPARE(sleeper.verdictText, QString());
+    QVERIFY(panelUp);
+    // In front of the game's panel, which lies under it all over.
+    QVERIFY2(inFront == panel || panel->isAncestorOf(inFront),
+             qPrintable(u"in front: "_s + (inFront ? inFront->objectName() : u"nothing"_s)));
+    QCOMPARE(verdictText, QString());
 }
 
 void TestTestWindow::countsStayAtTheTop()
