@@ -11,16 +11,17 @@
 
 int main(int argc, char *argv[])
 {
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QStringList given;
     for (int k = 0; k < argc; ++k)
         given.append(QString::fromLocal8Bit(argv[k]));
-    if (const auto answer = answerBeforeQt(given, environment))
+    if (const auto answer = answerBeforeQt(given))
         return tell(*answer);
-    QtArguments arguments(argc, argv, environment);
+    QtArguments arguments(argc, argv, QProcessEnvironment::systemEnvironment());
     QApplication qapp(arguments.argc(), arguments.argv());
     if (const auto answer = answerLeftOver(QCoreApplication::arguments()))
         return tell(*answer);
+    if (!arguments.hasDisplay())
+        return tell(noDisplayAnswer(given));
     configureQtApplication();
     loadTranslations();
 

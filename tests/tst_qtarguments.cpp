@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "app/commandline.h"
 #include "app/qtarguments.h"
 
 #include <QTest>
@@ -12,8 +11,6 @@ class TestQtArguments : public QObject
 private slots:
     void platformChoice_data();
     void platformChoice();
-    void displayNeeded_data();
-    void displayNeeded();
 };
 
 namespace {
@@ -34,34 +31,58 @@ void TestQtArguments::platformChoice_data()
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("display");
     const QStringList program{u"quorvex"_s};
     const QStringList throughX11{u"quorvex"_s, u"-platform"_s, u"xcb"_s};
     QTest::newRow("Wayland with XWayland: X11")
-            << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"DISPLAY=:0"_s} << program
-            << throughX11;
+            << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"DISPLAY=:0"_s} << program << throughX11
+            << true;
     QTest::newRow("a Wayland session type with XWayland: X11")
-            << QStringList{u"XDG_SESSION_TYPE=wayland"_s, u"DISPLAY=:1"_s} << program << throughX11;
+            << QStringList{u"XDG_SESSION_TYPE=wayland"_s, u"DISPLAY=:1"_s} << program << throughX11
+            << true;
     QTest::newRow("the player's own arguments stay first")
             << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"DISPLAY=:0"_s}
             << QStringList{u"quorvex"_s, u"-reverse"_s}
-            << QStringList{u"quorvex"_s, u"-reverse"_s, u"-platform"_s, u"xcb"_s};
+            << QStringList{u"quorvex"_s, u"-reverse"_s, u"-platform"_s, u"xcb"_s} << true;
     QTest::newRow("Wayland without an X server: as Qt decides")
-            << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s} << program << program;
-    QTest::newRow("X11 alone: as Qt decides") << QStringList{u"DISPLAY=:0"_s} << program << program;
+            << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s} << program << program << true;
+    QTest::newRow("X11 alone: as Qt decides")
+            << QStringList{u"DISPLAY=:0"_s} << program << program << true;
     QTest::newRow("an empty WAYLAND_DISPLAY is no Wayland")
-            << QStringList{u"WAYLAND_DISPLAY="_s, u"DISPLAY=:0"_s} << program << program;
+            << QStringList{u"WAYLAND_DISPLAY="_s, u"DISPLAY=:0"_s} << program << program << true;
     QTest::newRow("QT_QPA_PLATFORM chosen")
             << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"DISPLAY=:0"_s,
                            u"QT_QPA_PLATFORM=wayland"_s}
-            << program << program;
+            << program << program << true;
     QTest::newRow("-platform chosen")
             << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"DISPLAY=:0"_s}
             << QStringList{u"quorvex"_s, u"-platform"_s, u"wayland"_s}
-            << QStringList{u"quorvex"_s, u"-platform"_s, u"wayland"_s};
+            << QStringList{u"quorvex"_s, u"-platform"_s, u"wayland"_s} << true;
     QTest::newRow("--platform chosen")
             << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"DISPLAY=:0"_s}
             << QStringList{u"quorvex"_s, u"--platform"_s, u"offscreen"_s}
-            << QStringList{u"quorvex"_s, u"--platform"_s, u"offscreen"_s};
+            << QStringList{u"quorvex"_s, u"--platform"_s, u"offscreen"_s} << true;
+    // Qt picks the compositor's default socket.
+    QTest::newRow("a Wayland session without its variable")
+            << QStringList{u"XDG_SESSION_TYPE=wayland"_s} << program << program << true;
+    QTest::newRow("-platform alone")
+            << QStringList{} << QStringList{u"quorvex"_s, u"-platform"_s, u"vnc"_s}
+            << QStringList{u"quorvex"_s, u"-platform"_s, u"vnc"_s} << true;
+    QTest::newRow("-display alone")
+            << QStringList{} << QStringList{u"quorvex"_s, u"-display"_s, u":1"_s}
+            << QStringList{u"quorvex"_s, u"-display"_s, u":1"_s} << true;
+    const QStringList offscreen{u"quorvex"_s, u"-platform"_s, u"offscreen"_s};
+    QTest::newRow("no display: offscreen, to take Qt's options")
+            << QStringList{} << program << offscreen << false;
+    QTest::newRow("empty variables are no display")
+            << QStringList{u"DISPLAY="_s, u"WAYLAND_DISPLAY="_s} << program << offscreen << false;
+    QTest::newRow("no display: the X11 platform's own options set aside")
+            << QStringList{}
+            << QStringList{u"quorvex"_s, u"-name"_s,  u"game"_s,   u"--visual"_s, u"33"_s,
+                           u"-nograb"_s, u"-style"_s, u"Fusion"_s, u"--bogus"_s,  u"-name"_s}
+            << QStringList{u"quorvex"_s, u"-style"_s,    u"Fusion"_s,   u"--bogus"_s,
+                           u"-name"_s,   u"-platform"_s, u"offscreen"_s}
+            << false;
 }
 
 void TestQtArguments::platformChoice()
@@ -69,6 +90,7 @@ void TestQtArguments::platformChoice()
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, expected);
+    QFETCH(bool, display);
     const QProcessEnvironment processEnvironment = environmentOf(environment);
     std::vector<QByteArray> storage;
     std::vector<char *> argv;
@@ -83,38 +105,7 @@ void TestQtArguments::platformChoice()
         passed.append(QString::fromLocal8Bit(qtArguments.argv()[i]));
     QCOMPARE(passed, expected);
     QCOMPARE(qtArguments.argv()[qtArguments.argc()], nullptr);
-}
-
-void TestQtArguments::displayNeeded_data()
-{
-    QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("starts");
-    const QStringList program{u"quorvex"_s};
-    QTest::newRow("X11") << QStringList{u"DISPLAY=:0"_s} << program << true;
-    QTest::newRow("Wayland") << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s} << program << true;
-    // Qt then looks for the compositor's default socket.
-    QTest::newRow("a Wayland session without its variable")
-            << QStringList{u"XDG_SESSION_TYPE=wayland"_s} << program << true;
-    QTest::newRow("a platform of the player's choice")
-            << QStringList{u"QT_QPA_PLATFORM=offscreen"_s} << program << true;
-    QTest::newRow("-platform") << QStringList{}
-                               << QStringList{u"quorvex"_s, u"-platform"_s, u"vnc"_s} << true;
-    QTest::newRow("nothing") << QStringList{} << program << false;
-    QTest::newRow("empty variables")
-            << QStringList{u"DISPLAY="_s, u"WAYLAND_DISPLAY="_s} << program << false;
-}
-
-void TestQtArguments::displayNeeded()
-{
-    QFETCH(QStringList, environment);
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, starts);
-    const std::optional<CommandLineAnswer> answer =
-            answerBeforeQt(arguments, environmentOf(environment));
-    QCOMPARE(!answer, starts);
-    if (answer)
-        QCOMPARE(answer->exitCode, 1);
+    QCOMPARE(qtArguments.hasDisplay(), display);
 }
 
 QTEST_APPLESS_MAIN(TestQtArguments)

@@ -22,6 +22,9 @@ Application::Application(Platform &platform, const QString &applicationName,
     , m_reminder(m_store, platform.clock, platform.messageBoxes, m_pages)
     , m_imgIcon(appIcon())
 {
+    // Every window that sets no icon of its own takes it: the message boxes, among them those
+    // shown before any window of the game.
+    QApplication::setWindowIcon(m_imgIcon);
     QCoreApplication::instance()->installEventFilter(&m_heldKeys);
 }
 

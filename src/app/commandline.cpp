@@ -26,26 +26,14 @@ QString help(const QString &program)
                           "  -h, --help     print this help and exit\n"
                           "  --version      print the version and exit\n"
                           "\n"
-                          "Qt's own options work as in every Qt program, for example\n"
-                          "-platform wayland or -reverse.\n")
+                          "Qt's own options work as in every Qt program, for example -platform "
+                          "wayland.\n")
             .arg(program);
-}
-
-// Qt picks X11 or Wayland from these, or takes the player's choice of platform.
-bool hasDisplay(const QStringList &arguments, const QProcessEnvironment &environment)
-{
-    const bool platformChosen = !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() ||
-            arguments.contains(QStringLiteral("-platform")) ||
-            arguments.contains(QStringLiteral("--platform"));
-    return platformChosen || !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
-            !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
-            environment.value(QStringLiteral("XDG_SESSION_TYPE")) == u"wayland";
 }
 
 } // namespace
 
-std::optional<CommandLineAnswer> answerBeforeQt(const QStringList &arguments,
-                                                const QProcessEnvironment &environment)
+std::optional<CommandLineAnswer> answerBeforeQt(const QStringList &arguments)
 {
     const QString program = programName(arguments);
     const QStringList options = arguments.mid(1);
@@ -53,14 +41,6 @@ std::optional<CommandLineAnswer> answerBeforeQt(const QStringList &arguments,
         return CommandLineAnswer{0, help(program), false};
     if (options.contains(QStringLiteral("--version")))
         return CommandLineAnswer{0, program + QStringLiteral(" " QUORVEX_VERSION "\n"), false};
-    if (!hasDisplay(arguments, environment)) {
-        return CommandLineAnswer{NoDisplay,
-                                 program +
-                                         QStringLiteral(": no display to show the game on: "
-                                                        "neither DISPLAY nor WAYLAND_DISPLAY "
-                                                        "is set\n"),
-                                 true};
-    }
     return std::nullopt;
 }
 
@@ -76,6 +56,15 @@ std::optional<CommandLineAnswer> answerLeftOver(const QStringList &argumentsAfte
                              QStringLiteral("%1: %2 '%3'\nTry '%1 --help' for more information.\n")
                                      .arg(program, what, argument),
                              true};
+}
+
+CommandLineAnswer noDisplayAnswer(const QStringList &arguments)
+{
+    return {NoDisplay,
+            programName(arguments) +
+                    QStringLiteral(": no display to show the game on: neither DISPLAY nor "
+                                   "WAYLAND_DISPLAY is set\n"),
+            true};
 }
 
 int tell(const CommandLineAnswer &answer)

@@ -2,33 +2,77 @@
 #include "qtarguments.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
-bool choosesPlatform(const std::vector<std::string> &arguments)
+using Arguments = std::vector<std::string>;
+
+// Qt reads "--name" as "-name" too.
+bool hasOption(const Arguments &arguments, std::string_view option)
 {
-    // Qt reads "--platform" as "-platform" too.
-    return std::ranges::any_of(arguments, [](const std::string &argument) {
-        return argument == "-platform" || argument == "--platform";
+    return std::ranges::any_of(arguments, [option](std::string_view argument) {
+        if (argument.starts_with("--"))
+            argument.remove_prefix(1);
+        return argument == option;
     });
 }
 
-bool isWaylandSessionWithX11(const QProcessEnvironment &environment)
+bool isSet(const QProcessEnvironment &environment, const char *variable)
 {
-    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+    return !environment.value(QLatin1StringView(variable)).isEmpty();
+}
+
+bool choosesPlatform(const Arguments &arguments, const QProcessEnvironment &environment)
+{
+    return isSet(environment, "QT_QPA_PLATFORM") || hasOption(arguments, "-platform");
+}
+
+bool isWaylandSession(const QProcessEnvironment &environment)
+{
+    return isSet(environment, "WAYLAND_DISPLAY") ||
             environment.value(QStringLiteral("XDG_SESSION_TYPE")) == u"wayland";
-    return wayland && !environment.value(QStringLiteral("DISPLAY")).isEmpty();
+}
+
+// Qt picks X11 or Wayland from these, or takes the player's choice of platform or X display.
+bool findsDisplay(const Arguments &arguments, const QProcessEnvironment &environment)
+{
+    return choosesPlatform(arguments, environment) || hasOption(arguments, "-display") ||
+            isSet(environment, "DISPLAY") || isWaylandSession(environment);
+}
+
+// The X11 platform's own options, which the offscreen one leaves for the program: taken out,
+// with the values of those that have one.
+void dropX11Options(Arguments &arguments)
+{
+    constexpr std::array withValue{std::string_view("-name"), std::string_view("-visual")};
+    constexpr std::array alone{std::string_view("-nograb"), std::string_view("-dograb")};
+    Arguments kept;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        std::string_view option = *argument;
+        if (option.starts_with("--"))
+            option.remove_prefix(1);
+        if (std::ranges::find(withValue, option) != withValue.end() &&
+            argument + 1 != arguments.end())
+            ++argument;
+        else if (std::ranges::find(alone, option) == alone.end())
+            kept.push_back(*argument);
+    }
+    arguments = std::move(kept);
 }
 
 } // namespace
 
 QtArguments::QtArguments(int argc, char **argv, const QProcessEnvironment &environment)
-    : m_arguments(argv, argv + argc)
+    : m_arguments(argv, argv + argc), m_hasDisplay(findsDisplay(m_arguments, environment))
 {
-    // An argument, not the environment: programs the game starts (the browser) inherit that.
-    if (isWaylandSessionWithX11(environment) &&
-        environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() &&
-        !choosesPlatform(m_arguments)) {
+    if (!m_hasDisplay) {
+        dropX11Options(m_arguments);
+        m_arguments.insert(m_arguments.end(), {"-platform", "offscreen"});
+    } else if (isWaylandSession(environment) && isSet(environment, "DISPLAY") &&
+               !choosesPlatform(m_arguments, environment)) {
+        // An argument, not the environment: programs the game starts (the browser) inherit that.
         m_arguments.insert(m_arguments.end(), {"-platform", "xcb"});
     }
     for (std::string &argument : m_arguments)

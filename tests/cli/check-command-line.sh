@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The program's command line as a shell user meets it: --help and --version print and exit
-# without a display, an unknown option is refused, a missing display is said in one line, and
-# Qt's own options still start the game.
+# without a display, an unknown option is refused with or without one, a missing display is
+# said in one line, and Qt's own options still start the game.
 # Usage: check-command-line.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -35,16 +35,31 @@ done
 run --version
 check "--version prints the version and exits 0, with no display" \
     test "$code" -eq 0 -a -z "$err" -a "$out" = "quorvex $version"
-run
-check "with no display it says so in one line and exits 1" \
-    test "$code" -eq 1 -a -z "$out" -a "$(wc -l < "$work/err")" -eq 1 -a \
-    "$err" = "quorvex: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set"
+run --help
+check "--help offers as an example only a Qt option that works on these fixed layouts" \
+    test -z "$(grep -E -- '-reverse' <<< "$out")" -a -n "$(grep -F -- '-platform wayland' <<< "$out")"
+no_display="quorvex: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set"
+# Qt's own options and those of its X11 platform are options, though nothing can show.
+for arguments in "" "-style Fusion" "--style=Fusion -name quorvex -nograb"; do
+    run $arguments
+    check "with no display and '$arguments' it says so in one line and exits 1" \
+        test "$code" -eq 1 -a -z "$out" -a "$(wc -l < "$work/err")" -eq 1 -a "$err" = "$no_display"
+done
 
-export QT_QPA_PLATFORM=offscreen
-run --frobnicate
-check "an unknown option is refused with exit 2" \
-    test "$code" -eq 2 -a -z "$out" -a "$err" = "quorvex: unknown option '--frobnicate'
+refused() { # argument what
+    test "$code" -eq 2 -a -z "$out" -a "$err" = "quorvex: $2 '$1'
 Try 'quorvex --help' for more information."
+}
+# The options are read before the display is looked for.
+for display in none offscreen; do
+    [ "$display" = offscreen ] && export QT_QPA_PLATFORM=offscreen
+    run --frobnicate
+    check "an unknown option is refused with exit 2 ($display)" refused --frobnicate "unknown option"
+    run -style Fusion --bogus
+    check "after a Qt option too ($display)" refused --bogus "unknown option"
+    run stray
+    check "an argument is refused with exit 2 ($display)" refused stray "unexpected argument"
+done
 
 # Qt's own options: the game starts, and takes its lock.
 "$program" -reverse -style Fusion 2> "$work/err" &
