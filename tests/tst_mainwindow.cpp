@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <optional>
 
@@ -118,26 +119,35 @@ void TestMainWindow::hoverText()
 {
     MainFixture f;
     MainWindow *window = f.open();
-    QWidget *client = window->clientArea();
-    auto moveTo = [&](const char *name) {
+    // Moves go in through the window, as the pointer's do: QTest::mouseMove() on a widget moves
+    // the offscreen platform's cursor instead, which takes device pixels for logical ones and
+    // cannot reach a window that hangs off the small scaled screen.
+    QWindow *pointed = window->windowHandle();
+    auto at = [window](QWidget *target, QPoint point) { return target->mapTo(window, point); };
+    auto over = [&](const char *name) {
         QWidget *target = f.child(name);
-        QTest::mouseMove(target, QPoint(target->width() / 2, 2));
+        return at(target, QPoint(target->width() / 2, 2));
     };
-    moveTo("cmdPickCards");
+    QTest::mouseMove(pointed, over("cmdPickCards"));
     QCOMPARE(f.hoverText(), u"Click To Play Pick The Right Card"_s);
     QCOMPARE(f.child("lblCaption")->x(), 264);
     // Labels, the banner and the bottom bar keep the text.
     for (const char *name : {"Label2", "Label3", "Frame5", "Frame2", "lblWelCome"}) {
-        moveTo(name);
+        QTest::mouseMove(pointed, over(name));
         QCOMPARE(f.hoverText(), u"Click To Play Pick The Right Card"_s);
     }
+    // Also while a button is held: the label then hands its moves on to the bare play area.
+    QTest::mousePress(pointed, Qt::LeftButton, {}, over("Label2"));
+    QTest::mouseMove(pointed, over("Label2") + QPoint(10, 0));
+    QTest::mouseRelease(pointed, Qt::LeftButton, {}, over("Label2") + QPoint(10, 0));
+    QCOMPARE(f.hoverText(), u"Click To Play Pick The Right Card"_s);
     // The bare play area clears it.
-    QTest::mouseMove(f.child("fraMain"), QPoint(5, 200));
+    QTest::mouseMove(pointed, at(f.child("fraMain"), QPoint(5, 200)));
     QCOMPARE(f.hoverText(), QString());
-    moveTo("cmdRightCard");
+    QTest::mouseMove(pointed, over("cmdRightCard"));
     QCOMPARE(f.hoverText(), u"Click To Play Pick The Right Card"_s);
     // So does the bare window between the panels.
-    QTest::mouseMove(client, QPoint(3, 200));
+    QTest::mouseMove(pointed, at(window->clientArea(), QPoint(3, 200)));
     QCOMPARE(f.hoverText(), QString());
 }
 
