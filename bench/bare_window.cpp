@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The floor: a Qt Widgets program with one label, built and styled like Quorvex. Prints when
-// its window is first painted and its peak memory then, and ends.
+// The floor: a Qt Widgets program built and styled like Quorvex, showing the main window's texts
+// (as `quorvex_bench texts` describes them, in the same places and fonts) in plain menus, labels
+// and buttons. Prints when its window is first painted and its peak memory then, and ends.
+// Usage: bare_window TEXTS-FILE
 #include "probe.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QFile>
+#include <QMainWindow>
 
 #include <cstdio>
 
@@ -12,12 +15,18 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QLabel label(QStringLiteral("Quorvex"));
-    new FirstPaintProbe(&label, [] {
+    QFile texts(QApplication::arguments().value(1));
+    if (!texts.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bare_window: no texts to show\n");
+        return 2;
+    }
+    QMainWindow window;
+    showTexts(window, QString::fromUtf8(texts.readAll()));
+    new FirstPaintProbe(&window, [] {
         std::printf("painted_ns=%lld peak_rss_kb=%lld\n", wallClockNanoseconds(),
                     peakResidentKilobytes());
         QApplication::exit();
     });
-    label.show();
+    window.show();
     return QApplication::exec();
 }

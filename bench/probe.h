@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QMainWindow;
 class QWidget;
 
 // Calls back once the window has been painted and its pixels handed to the window system:
@@ -26,3 +27,9 @@ private:
 qint64 wallClockNanoseconds();
 // The process's peak resident memory so far, in kB.
 qint64 peakResidentKilobytes();
+
+// The texts a window shows, a line each: its menus' titles, then each visible label's and
+// button's text with its place, font and colours, and the panels they stand on, bottom first.
+QString describeShownTexts(const QMainWindow &window);
+// Fills a bare window with plain menus, panels, labels and buttons showing what is described.
+void showTexts(QMainWindow &window, const QString &description);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Quorvex as its program file starts it, with measuring points. One measurement per run:
 //   quorvex_bench startup          first paint of the main window, peak memory then
+//   quorvex_bench texts            the main window's texts, for bare_window to show
 //   quorvex_bench test-start N     N openings of each test: click to test window painted
 //   quorvex_bench guess N          N guesses with the real pause: click to result painted
 //   quorvex_bench record-open N    N openings of the record window over 100,000 stored guesses
@@ -8,7 +9,7 @@
 //   quorvex_bench record-csv N     N saves as CSV of a record of 1,040,000 guesses
 //   quorvex_bench idle SECONDS     the idle main window: CPU time, area repainted per tick
 //   quorvex_bench ticks N          N welcome-line ticks inside callgrind's collection
-// Results are printed as name=value lines.
+// Results are printed as name=value lines, the texts as bare_window reads them.
 #include "probe.h"
 
 #include "app/application.h"
@@ -288,6 +289,7 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     configureQtApplication();
+    loadTranslations();
     const QStringList arguments = QApplication::arguments();
     const QString mode = arguments.value(1);
     const int amount = arguments.value(2, QStringLiteral("10")).toInt();
@@ -310,6 +312,8 @@ int main(int argc, char *argv[])
     }
     if (mode == u"startup")
         std::printf("painted_ns=%lld peak_rss_kb=%lld\n", painted, peak);
+    else if (mode == u"texts")
+        std::printf("%s", qUtf8Printable(describeShownTexts(*app.mainWindow())));
     else if (mode == u"test-start")
         measureTestStarts(app, amount);
     else if (mode == u"guess")

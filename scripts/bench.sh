@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Builds the benchmark harness in Release mode and prints a table of medians, measured under
-# a private Xvfb against a bare one-label Qt Widgets program built the same way.
+# a private Xvfb against a bare Qt Widgets program built the same way that shows the main
+# window's texts in plain labels and buttons.
 # Usage: scripts/bench.sh [--smoke]   (--smoke: one short run of each, to see that it works)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,17 +21,19 @@ bench=$build/bench/quorvex_bench
 bare=$build/bench/bare_window
 
 work=$(mktemp -d)
+# The runtime folder in memory, as desktops keep it (/run/user/UID): the run lock written there
+# is synced, which on a disk costs milliseconds that no desktop spends.
+runtime=$(mktemp -d -p /dev/shm 2> /dev/null) || runtime=$(mktemp -d -p "$work")
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
-    XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+    XDG_RUNTIME_DIR=$runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 unset QT_QPA_PLATFORM
 export DBUS_SESSION_BUS_ADDRESS=disabled: # no bus, as in the real-window tests
 exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp -noreset 4>&1 2>/dev/null)
 xvfb_pid=$!
 read -r -t 10 display <&3
 export DISPLAY=:$display
-trap 'kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null; rm -rf "$work" "$runtime"' EXIT
 
 median() { tr ' ' '\n' | grep . | sort -g | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 field() { sed -n "s/.*$1=\\([^ ]*\\).*/\\1/p"; } # name -> value from a name=value line
@@ -39,11 +42,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", a / b}'; }
 
 # Start to first paint, and peak memory then; the two programs take turns.
 "$bench" startup > /dev/null # the first run ever stores the reminder date
+texts=$work/texts
+"$bench" texts > "$texts"
 startup_ms=() bare_ms=() startup_kb=() bare_kb=()
 for _ in $(seq "$runs"); do
     for program in bare main; do
+        # A measuring run ends at once and leaves its run lock, which a normal end removes.
+        rm -f "$XDG_RUNTIME_DIR/quorvex.lock"
         started=$(date +%s%N)
-        if [ "$program" = bare ]; then line=$("$bare"); else line=$("$bench" startup); fi
+        if [ "$program" = bare ]; then line=$("$bare" "$texts"); else line=$("$bench" startup); fi
         ms=$(awk -v a="$(field painted_ns <<< "$line")" -v b="$started" 'BEGIN{printf "%.2f", (a - b) / 1e6}')
         kb=$(field peak_rss_kb <<< "$line")
         if [ "$program" = bare ]; then bare_ms+=("$ms") bare_kb+=("$kb"); else startup_ms+=("$ms") startup_kb+=("$kb"); fi

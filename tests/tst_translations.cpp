@@ -4,6 +4,7 @@
 #include "fakes/fakeplatform.h"
 #include "fakes/modal.h"
 #include "fakes/windowfixture.h"
+#include "languageprobe.h"
 
 #include "app/mainwindow.h"
 #include "games/chance.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -149,6 +151,8 @@ private slots:
 
     void everyWindowFits_data();
     void everyWindowFits();
+    void desktopLanguageChosen_data();
+    void desktopLanguageChosen();
 
 private:
     void speak(const QString &language);
@@ -294,6 +298,54 @@ void TestTranslations::everyWindowFits()
         QCOMPARE(shownYes, yes);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestTranslations::desktopLanguageChosen_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+    // The first of LANGUAGE's list with a catalogue, even where the locale is C: Qt's own
+    // words follow LANGUAGE so, and the program's must agree with them.
+    QTest::newRow("LANGUAGE, locale C") << QStringList{u"LANGUAGE=de"_s, u"LANG=C"_s} << u"de"_s;
+    QTest::newRow("LANGUAGE's list")
+            << QStringList{u"LANGUAGE=xx:fr:de"_s, u"LANG=es_ES.UTF-8"_s} << u"fr"_s;
+    QTest::newRow("LANGUAGE over LC_ALL")
+            << QStringList{u"LANGUAGE=es"_s, u"LC_ALL=de_DE.UTF-8"_s} << u"es"_s;
+    QTest::newRow("English first in LANGUAGE")
+            << QStringList{u"LANGUAGE=en_GB:de"_s, u"LANG=de_DE.UTF-8"_s} << u"en_US"_s;
+    QTest::newRow("LC_ALL over LC_MESSAGES and LANG")
+            << QStringList{u"LC_ALL=es_ES.UTF-8"_s, u"LC_MESSAGES=fr_FR.UTF-8"_s,
+                           u"LANG=de_DE.UTF-8"_s}
+            << u"es"_s;
+    QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{u"LC_MESSAGES=fr_FR.UTF-8"_s, u"LANG=de_DE.UTF-8"_s} << u"fr"_s;
+    QTest::newRow("LANG, a country of the language")
+            << QStringList{u"LANG=de_AT.UTF-8"_s} << u"de"_s;
+    QTest::newRow("no catalogue") << QStringList{u"LANG=ja_JP.UTF-8"_s} << u"en_US"_s;
+    QTest::newRow("locale C") << QStringList{u"LANG=C"_s} << u"en_US"_s;
+}
+
+// Through the program's own loading, in a process of its own under each desktop's settings:
+// its sentence and Qt's Yes as the language's catalogues give them, numbers in its form.
+void TestTranslations::desktopLanguageChosen()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QProcessEnvironment desktop = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s})
+        desktop.remove(name);
+    for (const QString &setting : std::as_const(environment))
+        desktop.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess probe;
+    probe.setProcessEnvironment(desktop);
+    probe.start(QStringLiteral(LANGUAGE_PROBE), {});
+    QVERIFY2(probe.waitForFinished(-1), qPrintable(probe.errorString()));
+    QCOMPARE(probe.exitCode(), 0);
+    const QStringList printed = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+
+    speak(language);
+    QCOMPARE(printed.value(0), probedSentence());
+    QCOMPARE(printed.value(1), QCoreApplication::translate("QPlatformTheme", "&Yes"));
 }
 
 QTEST_MAIN(TestTranslations)
