@@ -45,12 +45,9 @@ public:
                 share[right] = stays + rises;
             }
             ++highest;
-            if (m_evidence.departure(tries, firstAbove) != Departure::AboveChance)
-                ++firstAbove;
-            if (m_evidence.departure(tries, lastBelow + 1) == Departure::BelowChance)
-                ++lastBelow;
-            m_linesHold =
-                    m_linesHold && isFirstAbove(tries, firstAbove) && isLastBelow(tries, lastBelow);
+            const bool aboveHolds = stepFirstAbove(tries, firstAbove);
+            const bool belowHolds = stepLastBelow(tries, lastBelow);
+            m_linesHold = m_linesHold && aboveHolds && belowHolds;
             for (; highest >= firstAbove && highest >= lowest; --highest) {
                 told.above += share[highest];
                 share[highest] = 0;
@@ -67,17 +64,31 @@ public:
     bool linesHold() const { return m_linesHold; }
 
 private:
-    bool isFirstAbove(qint64 tries, qint64 count) const
+    // Each moves its line on by one count if the judgement has, and tells whether the line is
+    // then where the judgement turns: the count judged beyond, its neighbour towards chance
+    // not. The judgement of one of the two is already known from deciding the step.
+    bool stepFirstAbove(qint64 tries, qint64 &count) const
     {
-        return count > tries ||
-                (m_evidence.departure(tries, count) == Departure::AboveChance &&
-                 (count == 0 || m_evidence.departure(tries, count - 1) != Departure::AboveChance));
+        if (!isAbove(tries, count))
+            return ++count > tries || isAbove(tries, count);
+        return count == 0 || !isAbove(tries, count - 1);
     }
 
-    bool isLastBelow(qint64 tries, qint64 count) const
+    bool stepLastBelow(qint64 tries, qint64 &count) const
     {
-        return (count < 0 || m_evidence.departure(tries, count) == Departure::BelowChance) &&
-                m_evidence.departure(tries, count + 1) != Departure::BelowChance;
+        if (isBelow(tries, count + 1))
+            return !isBelow(tries, ++count + 1);
+        return count < 0 || isBelow(tries, count);
+    }
+
+    bool isAbove(qint64 tries, qint64 right) const
+    {
+        return m_evidence.departure(tries, right) == Departure::AboveChance;
+    }
+
+    bool isBelow(qint64 tries, qint64 right) const
+    {
+        return m_evidence.departure(tries, right) == Departure::BelowChance;
     }
 
     LuckEvidence m_evidence;

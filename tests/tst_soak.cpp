@@ -26,6 +26,15 @@ constexpr bool MemoryIsSanitized = __has_feature(address_sanitizer);
 constexpr bool MemoryIsSanitized = false;
 #endif
 constexpr qint64 AllowedGrowth = 1024 * 1024;
+// Resident memory is weighed only without the sanitizers, whose own bookkeeping grows with every
+// allocation: it takes thousands of repetitions to show a small leak there. Under them, where
+// each repetition costs several times as much, a tenth of the session walks the same paths, and
+// their leak check reports what any single repetition leaves behind.
+constexpr int SessionShare = MemoryIsSanitized ? 10 : 1;
+constexpr int WarmUpGuesses = 500;
+constexpr int Guesses = 10000 / SessionShare;
+constexpr int WarmUpRoundTrips = 50;
+constexpr int RoundTrips = 1000 / SessionShare;
 
 qint64 residentBytes()
 {
@@ -112,31 +121,31 @@ class TestSoak : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { testlibHandler = qInstallMessageHandler(dropSizeHintNotices); }
-    void tenThousandGuesses();
-    void thousandRoundTrips();
+    void manyGuesses();
+    void manyRoundTrips();
 };
 
-void TestSoak::tenThousandGuesses()
+void TestSoak::manyGuesses()
 {
     SessionFixture f;
     f.app.openTestWindow(CardTest::ColorCard);
     // Warm-up: caches, the first result window, the picture decoders.
-    f.guesses(500);
+    f.guesses(WarmUpGuesses);
     const int windows = topLevelWindowCount();
     const qint64 before = residentBytes();
-    f.guesses(10000);
-    QCOMPARE(f.app.scoreBoard().score(CardTest::ColorCard).attempts, 10500);
+    f.guesses(Guesses);
+    QCOMPARE(f.app.scoreBoard().score(CardTest::ColorCard).attempts, WarmUpGuesses + Guesses);
     QCOMPARE(topLevelWindowCount(), windows);
     verifyGrowth(before, residentBytes());
 }
 
-void TestSoak::thousandRoundTrips()
+void TestSoak::manyRoundTrips()
 {
     SessionFixture f;
-    f.roundTrips(50);
+    f.roundTrips(WarmUpRoundTrips);
     const int windows = topLevelWindowCount();
     const qint64 before = residentBytes();
-    f.roundTrips(1000);
+    f.roundTrips(RoundTrips);
     QCOMPARE(topLevelWindowCount(), windows);
     QVERIFY(f.app.mainWindow()->isVisible());
     verifyGrowth(before, residentBytes());
