@@ -25,20 +25,34 @@ check() { # description, command...
     if "$@"; then echo "PASS: $description"; else echo "FAIL: $description"; failures=$((failures + 1)); fi
 }
 
-# Copies the sources (not the build folders) into a folder, builds the package there in a
-# build folder of the given name, and leaves it in OUT; tar's extraction options follow.
-build_package() { # folder build-folder-name out tar-option...
-    mkdir -p "$1"
-    tar -C "$source" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$1" -xf - "${@:4}"
-    {
-        cmake -S "$1" -B "$1/$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-            -DQUORVEX_BENCHMARKS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON &&
-            cmake --build "$1/$2" && (cd "$1/$2" && cpack -B "$3")
-    } > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
+# Copies the sources (not the build folders) into a folder; tar's extraction options follow.
+copy_sources() { # from to tar-option...
+    mkdir -p "$2"
+    tar -C "$1" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$2" -xf - "${@:3}"
 }
-build_package "$work/first/quorvex" build "$work/out"
+# Builds the package from the sources in a folder, in a build folder of the given name, and
+# leaves it in OUT.
+build_package() { # folder build-folder-name out
+    cmake -S "$1" -B "$1/$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DQUORVEX_BENCHMARKS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON &&
+        cmake --build "$1/$2" && (cd "$1/$2" && cpack -B "$3")
+}
+# Both copies are made before either build starts, so that they hold the same sources even
+# while someone edits the tree.
+copy_sources "$source" "$work/first/quorvex"
 # The second copy's files all bear the time of copying, as in another checkout.
-build_package "$work/second/elsewhere/sources" package-build "$work/second/out" --touch
+copy_sources "$work/first/quorvex" "$work/second/elsewhere/sources" --touch
+# The two builds run side by side, each in its own folders with its own log: neither reads
+# anything of the other's.
+build_package "$work/first/quorvex" build "$work/out" > "$work/first.log" 2>&1 &
+first=$!
+build_package "$work/second/elsewhere/sources" package-build "$work/second/out" \
+    > "$work/second.log" 2>&1 &
+second=$!
+built=true
+wait "$first" || { cat "$work/first.log"; built=false; }
+wait "$second" || { cat "$work/second.log"; built=false; }
+$built
 build=$work/first/quorvex/build
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 name=quorvex_${version}-1_$(dpkg --print-architecture).deb
@@ -78,7 +92,8 @@ check "the package holds exactly what cmake --install lays out" \
     diff -u "$work/installed.txt" "$work/packaged.txt"
 
 check "the unpacked program starts and shows its main window" \
-    env QUORVEX_VERSION="$version" "$here/../e2e/installed.sh" "$work/root/usr/games/quorvex"
+    env QUORVEX_VERSION="$version" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest \
+    "$here/../e2e/test_installed.py" --program="$work/root/usr/games/quorvex"
 
 echo "$failures failed"
 test "$failures" -eq 0

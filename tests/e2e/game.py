@@ -1,0 +1,178 @@
+# SPDX-License-Identifier: MIT
+"""The program under test: its runs, its windows' titles and colours, and the steps the
+scenarios take through it."""
+import os
+import re
+import subprocess
+
+from places import centre
+from session import end_with_us, must, track, wait_until
+
+APP_TITLE = "Quorvex"  # its message boxes
+RESULT_TITLE = "Auguria v1.0"  # the borderless result window, never shown
+SITE = "https://vaticor.example/quorvex/ssd.php?page="
+# The colours of the window definitions.
+PANEL_PEACH = "#FFC080"
+VERDICT_PEACH = "#FFE0C0"
+BUTTON_GREY = "#808080"
+SIGNAL_RED = "#FF0000"
+COLOR_TEST_FACE = "#FF8080"
+CARD_TEST_FACE = "#8080FF"
+BLACK = "#000000"
+WHITE = "#FFFFFF"
+# The client area of every window with menus, below its menu bar.
+MAIN_CLIENT_HEIGHT = 437
+SANITIZER_REPORT = re.compile(r"ERROR: [A-Za-z]+Sanitizer|runtime error:")
+
+
+def version(program):
+    """The version CTest passes on; by hand, that of the build the program comes from."""
+    if os.environ.get("QUORVEX_VERSION"):
+        return os.environ["QUORVEX_VERSION"]
+    cache = os.path.join(os.path.dirname(program), "..", "CMakeCache.txt")
+    with open(cache) as lines:
+        for line in lines:
+            if line.startswith("CMAKE_PROJECT_VERSION:STATIC="):
+                return line.split("=", 1)[1].strip()
+    raise RuntimeError("unknown version: set QUORVEX_VERSION")
+
+
+class Run:
+    """One start of the program."""
+
+    def __init__(self, process, env):
+        self.process, self.env = process, env
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    @property
+    def returncode(self):
+        return self.process.poll()
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def wait_exit(self):
+        return bool(wait_until(lambda: not self.alive()))
+
+    def stop(self):
+        """Ended outright, as a crash ends it."""
+        if self.alive():
+            self.process.kill()
+        self.process.wait()
+
+
+class Game:
+    """The program as a scenario runs it: in English with a known short date form (M/d/yy,
+    stored as M/d/yyyy), or in the player's language; every run ends with the scenario."""
+
+    def __init__(self, program, env, home, desktop, processes, settings_tool):
+        self.program, self.env, self.home, self.desktop = program, env, home, desktop
+        self.processes = processes
+        self.settings_tool = settings_tool
+        self.title = f"Quorvex v{version(program)}"  # the program's windows
+        self.log = os.path.join(home.root, "program.log")
+        self.runs = []
+        self.main = self.test_window = None
+        self.menu = 0
+
+    @property
+    def language(self):
+        return self.env["LANG"]
+
+    @property
+    def last(self):
+        return self.runs[-1]
+
+    def start(self, env=None, run_as=(), path=None, args=()):
+        """Starts a copy; env adds to the program's environment, run_as is a command that runs
+        it as another user, path its PATH."""
+        run_env = dict(self.env, **(env or {}))
+        if path is not None:
+            run_env["PATH"] = path
+        with open(self.log, "ab") as log:
+            process = subprocess.Popen([*run_as, self.program, *args], env=run_env,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=log, preexec_fn=end_with_us)
+        self.runs.append(Run(track(process), run_env))
+        return self.runs[-1]
+
+    def end(self):
+        """Every run ended outright, then the scenario's own helpers; returns the sanitizer
+        reports in the program's log."""
+        for run in self.runs:
+            run.stop()
+        self.processes.end_all()
+        return self.sanitizer_reports()
+
+    def sanitizer_reports(self):
+        """In a sanitized build a report ends up in the program's error output."""
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, errors="replace") as log:
+            return [line for line in log if SANITIZER_REPORT.search(line)]
+
+    # --- The reminder date, through the program's own store (tests/e2e/settings_tool.cpp) ---
+    def _settings_tool(self, *args):
+        return subprocess.run([self.settings_tool, "quorvex", *args], env=self.env, check=True,
+                              stdout=subprocess.PIPE, text=True).stdout.strip()
+
+    def store_date(self, days):
+        self._settings_tool("store-date", str(days))
+
+    def stored_days(self):
+        return self._settings_tool("stored-days")
+
+    # --- Steps ---
+    def await_main(self):
+        """Waits for the main window; sets .main, and .menu, the height of the menu bar every
+        window with menus has (at QT_SCALE_FACTOR, if set)."""
+        scale = int(self.last.env.get("QT_SCALE_FACTOR", "1")) if self.runs else 1
+        self.main = self.desktop.wait_window(self.title)
+        self.menu = self.desktop.menu_height(self.main, MAIN_CLIENT_HEIGHT * scale)
+        return self.main
+
+    def click_in(self, wid, x, y):
+        """At a point of the client area below the menu bar."""
+        self.desktop.click_at(wid, x, self.menu + y)
+
+    def score_view_colour(self):
+        """The colour below the score text: verdict peach while the score view is open, else
+        the play area's peach."""
+        return self.desktop.window_pixel(self.main, 302, self.menu + 268)
+
+    def given_focus(self, wid):
+        """Without an X11 window manager nobody hands out the focus, so a window that should
+        have it is given it by hand."""
+        if not self.desktop.x11_window_manager:
+            self.desktop.focus_window(wid)
+
+    def start_test(self, button):
+        """Starts a test from the main window by the centre of its button; sets .test_window."""
+        self.click_in(self.main, *button)
+        self.test_window = self.desktop.other_window(self.title, self.main)
+        must(self.desktop.wait_count(self.title, 1), "the main window to go")
+        return self.test_window
+
+    def go_back(self):
+        """Back from the test window; sets .main again."""
+        self.click_in(self.test_window, *centre("cmdBack"))
+        self.main = self.desktop.other_window(self.title, self.test_window)
+        must(self.desktop.wait_count(self.title, 1), "the test window to go")
+        return self.main
+
+    def close_result(self):
+        """Enter on the result window, once it is up and has the keyboard; waits until it has
+        closed."""
+        self.desktop.keys_to(self.desktop.wait_window(RESULT_TITLE), "Return")
+        return self.desktop.wait_count(RESULT_TITLE, 0)
+
+    def guess_and_close(self, card):
+        """Guesses in the test window and closes the result window after the pause."""
+        self.click_in(self.test_window, *card)
+        must(self.close_result(), "the result window to close")
+
+    def menu_pick(self, wid, menu_key, entry_key):
+        self.desktop.menu_pick(wid, menu_key, entry_key, self.last.pid)
