@@ -123,8 +123,8 @@ def failing_browser(home, game):
     install_browser(home, "#!/bin/sh\nexit 1\n")
 
 
-# Each case names what it breaks, "settings", "runtime" or "browser": CTest runs the three kinds
-# side by side (tests/e2e/CMakeLists.txt), each case in the group its name selects.
+# Each case names what it breaks (the settings file or its folder, the runtime folder, the
+# browser): CTest runs the cases in groups side by side, by those words (tests/e2e/CMakeLists.txt).
 FAULTS = {
     "garbage bytes in the settings file": garbage_settings,
     "a 10 MB settings file": huge_settings,
