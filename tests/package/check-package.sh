@@ -73,10 +73,11 @@ check "every file of the program is compiled with fortified library calls and fo
     "$(grep '"command":' "$build/compile_commands.json" | grep -- '-D_FORTIFY_SOURCE=' |
         grep -c -- '-Werror=format-security')"
 
-# lintian says it would rather not run as root; nothing else it says is allowed.
-lintian --fail-on error,warning "$package" 2>&1 | grep -v 'running with root privileges' > "$work/lintian.log" || true
-check "lintian reports no error and no warning" test ! -s "$work/lintian.log"
-cat "$work/lintian.log"
+# lintian, the slowest check, reads the package beside the others; it says it would rather not
+# run as root, and nothing else it says is allowed.
+{ lintian --fail-on error,warning "$package" 2>&1 | grep -v 'running with root privileges' ||
+    true; } > "$work/lintian.log" &
+lintian=$!
 check "the package is section games with the one version" \
     test "$(dpkg-deb -f "$package" Section Version | tr '\n' ' ')" = "Section: games Version: $version-1 "
 check "its dependencies come from the program's libraries" \
@@ -94,6 +95,10 @@ check "the package holds exactly what cmake --install lays out" \
 check "the unpacked program starts and shows its main window" \
     env QUORVEX_VERSION="$version" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest \
     "$here/../e2e/test_installed.py" --program="$work/root/usr/games/quorvex"
+
+wait "$lintian"
+check "lintian reports no error and no warning" test ! -s "$work/lintian.log"
+cat "$work/lintian.log"
 
 echo "$failures failed"
 test "$failures" -eq 0
