@@ -9,13 +9,18 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-// Qt reads "--name" as "-name" too.
+// The option an argument names: Qt reads "--name" as "-name" too.
+std::string_view optionName(std::string_view argument)
+{
+    if (argument.starts_with("--"))
+        argument.remove_prefix(1);
+    return argument;
+}
+
 bool hasOption(const Arguments &arguments, std::string_view option)
 {
-    return std::ranges::any_of(arguments, [option](std::string_view argument) {
-        if (argument.starts_with("--"))
-            argument.remove_prefix(1);
-        return argument == option;
+    return std::ranges::any_of(arguments, [option](const std::string &argument) {
+        return optionName(argument) == option;
     });
 }
 
@@ -50,9 +55,7 @@ void dropX11Options(Arguments &arguments)
     constexpr std::array alone{std::string_view("-nograb"), std::string_view("-dograb")};
     Arguments kept;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        std::string_view option = *argument;
-        if (option.starts_with("--"))
-            option.remove_prefix(1);
+        const std::string_view option = optionName(*argument);
         if (std::ranges::find(withValue, option) != withValue.end() &&
             argument + 1 != arguments.end())
             ++argument;
