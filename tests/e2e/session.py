@@ -151,10 +151,6 @@ class Processes:
         (self._unyielding if unyielding else self._gentle).append(track(process))
         return process
 
-    def adopt(self, process, unyielding=False):
-        (self._unyielding if unyielding else self._gentle).append(track(process))
-        return process
-
     @staticmethod
     def kill(process):
         if process.poll() is None:
