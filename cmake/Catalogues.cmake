@@ -2,7 +2,12 @@
 # The player's languages, compiled by Qt's lrelease and built into the program. Only the tools
 # themselves are needed (Debian's qt6-l10n-tools), not Qt's Linguist CMake package, which
 # would bring Qt's designer tools to every machine that builds the game.
-set(qt_tools_dir ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+# A cross build takes them from the build machine's Qt, as it does moc (Debian's layout).
+if(CMAKE_CROSSCOMPILING)
+    set(qt_tools_dir ${QT_HOST_PATH}/lib/qt6/bin)
+else()
+    set(qt_tools_dir ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+endif()
 find_program(QUORVEX_LRELEASE lrelease HINTS ${qt_tools_dir} NO_DEFAULT_PATH REQUIRED)
 find_program(QUORVEX_LUPDATE lupdate HINTS ${qt_tools_dir} NO_DEFAULT_PATH REQUIRED)
 
