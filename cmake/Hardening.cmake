@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Optimized builds carry the hardening distributions build their packages with: stack
 # protector, fortified library calls, format checks, read-only relocations bound at start, and
-# a position-independent program. Where dpkg-buildflags is (Debian and its derivatives), the
+# a position-independent program; for Windows, the same protections as its linker names them
+# (a relocatable program at a random 64-bit base, with no code run from data). Where dpkg-buildflags is (Debian and its derivatives), the
 # flags are its own, less the optimization and debugging it also names (the build type's) and
 # less its path mapping (done below for every optimized build); elsewhere, the same options.
 # Paths of the source and build folders are mapped to "." so that two folders build the same
@@ -20,7 +21,12 @@ function(quorvex_buildflags kind output)
     set(${output} ${flags} PARENT_SCOPE)
 endfunction()
 
-if(QUORVEX_DPKG_BUILDFLAGS)
+if(WIN32)
+    set(preprocessor_flags -D_FORTIFY_SOURCE=2)
+    set(compiler_flags -fstack-protector-strong -Wformat -Werror=format-security)
+    set(linker_flags -fstack-protector-strong -Wl,--dynamicbase -Wl,--high-entropy-va
+        -Wl,--nxcompat)
+elseif(QUORVEX_DPKG_BUILDFLAGS)
     quorvex_buildflags(CPPFLAGS preprocessor_flags)
     quorvex_buildflags(CXXFLAGS compiler_flags)
     quorvex_buildflags(LDFLAGS linker_flags)
@@ -38,6 +44,8 @@ endforeach()
 add_compile_options("$<${quorvex_optimized}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
     "$<${quorvex_optimized}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>")
 
-include(CheckPIESupported)
-check_pie_supported()
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+if(NOT WIN32)
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()

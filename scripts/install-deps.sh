@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Installs from Debian's archive what building and playing need; with --tests, also what the
-# tests need. Does nothing when all is there.
-# Usage: install-deps.sh [--tests]
+# tests need; with --windows, what the Windows build and its installer need. Does nothing when
+# all is there.
+# Usage: install-deps.sh [--tests] [--windows]
 set -eu
 
 # The compiler, CMake, Ninja, Qt with its SQLite driver, the tools that compile its catalogues
@@ -20,11 +21,19 @@ python3-pyatspi python3-pytest python3-xlib dbus-daemon orca speech-dispatcher
 speech-dispatcher-espeak-ng espeak-ng dpkg-dev lintian devscripts sqlite3 weston xwayland
 qt6-wayland"
 
-case "${1:-}" in
---tests) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
-"") ;;
-*) echo "usage: $0 [--tests]" >&2; exit 2 ;;
-esac
+# MinGW-w64; what building Qt and SQLite for Windows from Debian's sources takes (dpkg-source,
+# SQLite's own build with Tcl, the fonts and Qt's catalogues the game ships), NSIS for the
+# installer, and Wine to run it all under a display server.
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils make tcl
+imagemagick nsis wine wine64 xvfb xauth xdotool x11-utils"
+
+for option in "$@"; do
+    case "$option" in
+    --tests) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
+    --windows) PACKAGES="$PACKAGES $WINDOWS_PACKAGES" ;;
+    *) echo "usage: $0 [--tests] [--windows]" >&2; exit 2 ;;
+    esac
+done
 
 missing=""
 for package in $PACKAGES; do

@@ -64,8 +64,12 @@ apt_private() {
 apt_private -qq update >&2
 (cd "$work/sources" && apt_private -qq source --download-only "qt6-base=$qt_version" \
     "sqlite3=$sqlite_version" >&2)
-dpkg-source -x "$work"/sources/qt6-base_*.dsc "$work/qtbase" > /dev/null
-dpkg-source -x "$work"/sources/sqlite3_*.dsc "$work/sqlite" > /dev/null
+# apt checked the sources against the archive's signed index; dpkg-source's own warning that it
+# has no uploaders' keys to check their signatures with is kept to its log.
+for package in qt6-base:qtbase sqlite3:sqlite; do
+    dpkg-source -x "$work"/sources/"${package%%:*}"_*.dsc "$work/${package#*:}" \
+        > "$work/${package#*:}.log" 2>&1 || { cat "$work/${package#*:}.log" >&2; exit 1; }
+done
 
 # SQLite's one-file form is made by its own build on this machine, then compiled for Windows
 # into the static library Qt's driver links.

@@ -10,12 +10,22 @@ set -uo pipefail
 writer=$1
 folder=$(mktemp -d)
 copy=$(mktemp -d)
-trap 'chmod -R u+w "$folder"; rm -rf "$folder" "$folder.told" "$copy"' EXIT
+tools=$(mktemp -d)
+trap 'chmod -R u+w "$folder"; rm -rf "$folder" "$folder.told" "$copy" "$tools"' EXIT
 chmod 755 "$folder"
 as_player=()
 if [ "$(id -u)" -eq 0 ]; then
     as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     chown nobody "$folder"
+    # nobody may not enter the build's folders (a checkout in root's home is closed to others):
+    # the writer runs from a copy where anyone may.
+    chmod 755 "$tools"
+    cp "$writer" "$tools/"
+    writer=$tools/${writer##*/}
+    if ! "${as_player[@]}" test -x "$writer"; then
+        echo "FAIL: nobody cannot run $writer: the temporary folder $tools is closed to others"
+        exit 1
+    fi
 fi
 player=$("${as_player[@]}" id -un)
 record=$folder/record.sqlite
