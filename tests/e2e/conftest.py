@@ -17,6 +17,7 @@ from game import Game  # noqa: E402
 from session import Processes, become_subreaper, stop_on_terminate  # noqa: E402
 from stage import (WINDOW_MANAGER_NAMES, Home, desktop_environment, read_line,  # noqa: E402
                    start_desktop, start_display)
+from wine import WinePrefix, is_windows_program  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LOG_TAIL = 40
@@ -32,6 +33,9 @@ def pytest_addoption(parser):
                          "(default: each the module lists)")
     group.addoption("--player-language", default=None,
                     help="the program's locale, say de_DE.UTF-8 (default: each the module lists)")
+    group.addoption("--wine-path", default="",
+                    help="for a Windows program (.exe), run under Wine: the folders of the DLLs "
+                         "it needs, as WINEPATH takes them (';' between them)")
 
 
 def pytest_configure(config):
@@ -57,6 +61,7 @@ def module_setting(request, name, default):
 
 # --- Reports ---
 _logs = []  # the logs of the module running now, shown with its failures
+_wine_boots = []  # the seconds each Wine prefix took to make
 
 
 @pytest.hookimpl(hookwrapper=True)
@@ -72,6 +77,11 @@ def pytest_runtest_makereport(item, call):
                 tail = [line for line in log if not line.startswith(XVFB_SEARCH)][-LOG_TAIL:]
             report.sections.append((f"{os.path.basename(path)} (last {LOG_TAIL} lines)",
                                     "".join(tail)))
+
+
+def pytest_terminal_summary(terminalreporter):
+    for seconds in _wine_boots:
+        terminalreporter.write_line(f"Wine prefix made in {seconds:.1f} s")
 
 
 def pytest_sessionfinish(session, exitstatus):
@@ -107,9 +117,13 @@ def program(pytestconfig):
 
 
 def build_tool(program, variable, name):
-    """A tool of the build: CTest names it; by hand, the one beside the program's build."""
-    return os.environ.get(variable) or os.path.join(os.path.dirname(program), "..", "tests",
-                                                     "e2e", name)
+    """A tool of the build: CTest names it; by hand, the one beside the program's build (a
+    Windows build has its programs at its top)."""
+    if os.environ.get(variable):
+        return os.environ[variable]
+    if is_windows_program(program):
+        return os.path.join(os.path.dirname(program), name + ".exe")
+    return os.path.join(os.path.dirname(program), "..", "tests", "e2e", name)
 
 
 @pytest.fixture(scope="module")
@@ -117,7 +131,7 @@ def home(window_manager, player_language):
     """Fresh for each parameter set, as each shell run was."""
     place = Home()
     _logs[:] = [os.path.join(place.root, log) for log in
-                ("program.log", "window-manager.log", "display-server.log")]
+                ("program.log", "window-manager.log", "display-server.log", "wine.log")]
     yield place
     _logs.clear()
     shutil.rmtree(place.root, ignore_errors=True)
@@ -202,12 +216,31 @@ def accessibility():
 
 
 @pytest.fixture(scope="module")
+def wine(request, program, home, desktop):
+    """For a Windows program: a prefix made afresh for the module, its server kept until the
+    module ends; then every process of it ends, whatever happened."""
+    prefix = WinePrefix(home, desktop.env, request.config.getoption("wine_path"),
+                        build_tool(program, "QUORVEX_WINDOW_PROBE", "window_probe"))
+    processes = Processes()
+    try:
+        os.makedirs(prefix.path)  # for its server, which starts first
+        processes.start(prefix.server_command(), env=prefix.env, log=prefix.log)
+        _wine_boots.append(prefix.boot())
+        yield prefix
+    finally:
+        prefix.end()
+        processes.end_all()
+
+
+@pytest.fixture(scope="module")
 def game(request, program, home, desktop, player_language):
     if module_setting(request, "ACCESSIBILITY_BUS", False):
         request.getfixturevalue("accessibility")  # up before the program starts
-    env = dict(desktop.env, LANG=player_language, LC_ALL=player_language)
+    launcher = request.getfixturevalue("wine") if is_windows_program(program) else None
+    env = dict(launcher.env if launcher else desktop.env, LANG=player_language,
+               LC_ALL=player_language)
     played = Game(program, env, home, desktop, Processes(),
-                  build_tool(program, "QUORVEX_SETTINGS_TOOL", "settings_tool"))
+                  build_tool(program, "QUORVEX_SETTINGS_TOOL", "settings_tool"), launcher)
     try:
         yield played
     finally:

@@ -7,6 +7,7 @@ import subprocess
 
 from places import centre
 from session import end_with_us, must, track, wait_until
+from wine import is_windows_program
 
 APP_TITLE = "Quorvex"  # its message boxes
 RESULT_TITLE = "Auguria v1.0"  # the borderless result window, never shown
@@ -20,6 +21,8 @@ COLOR_TEST_FACE = "#FF8080"
 CARD_TEST_FACE = "#8080FF"
 BLACK = "#000000"
 WHITE = "#FFFFFF"
+VERDICT_GREEN = "#008000"
+VERDICT_DARK_RED = "#800000"
 # The client area of every window with menus, below its menu bar.
 MAIN_CLIENT_HEIGHT = 437
 SANITIZER_REPORT = re.compile(r"ERROR: [A-Za-z]+Sanitizer|runtime error:")
@@ -29,8 +32,10 @@ def version(program):
     """The version CTest passes on; by hand, that of the build the program comes from."""
     if os.environ.get("QUORVEX_VERSION"):
         return os.environ["QUORVEX_VERSION"]
-    cache = os.path.join(os.path.dirname(program), "..", "CMakeCache.txt")
-    with open(cache) as lines:
+    # A Windows build has its programs at its top.
+    top = os.path.dirname(program) if is_windows_program(program) else \
+        os.path.join(os.path.dirname(program), "..")
+    with open(os.path.join(top, "CMakeCache.txt")) as lines:
         for line in lines:
             if line.startswith("CMAKE_PROJECT_VERSION:STATIC="):
                 return line.split("=", 1)[1].strip()
@@ -66,12 +71,14 @@ class Run:
 
 class Game:
     """The program as a scenario runs it: in English with a known short date form (M/d/yy,
-    stored as M/d/yyyy), or in the player's language; every run ends with the scenario."""
+    stored as M/d/yyyy), or in the player's language; every run ends with the scenario. A
+    launcher (wine.WinePrefix) runs a Windows program and its tools, and ends what they leave."""
 
-    def __init__(self, program, env, home, desktop, processes, settings_tool):
+    def __init__(self, program, env, home, desktop, processes, settings_tool, launcher=None):
         self.program, self.env, self.home, self.desktop = program, env, home, desktop
         self.processes = processes
         self.settings_tool = settings_tool
+        self.launcher = launcher
         self.title = f"Quorvex v{version(program)}"  # the program's windows
         self.log = os.path.join(home.root, "program.log")
         self.runs = []
@@ -93,17 +100,23 @@ class Game:
         if path is not None:
             run_env["PATH"] = path
         with open(self.log, "ab") as log:
-            process = subprocess.Popen([*run_as, self.program, *args], env=run_env,
-                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=log, preexec_fn=end_with_us)
+            process = subprocess.Popen([*run_as, *self._command(self.program, *args)],
+                                       env=run_env, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=log,
+                                       preexec_fn=end_with_us)
         self.runs.append(Run(track(process), run_env))
         return self.runs[-1]
 
+    def _command(self, program, *args):
+        return self.launcher.command(program, *args) if self.launcher else [program, *args]
+
     def end(self):
-        """Every run ended outright, then the scenario's own helpers; returns the sanitizer
-        reports in the program's log."""
+        """Every run ended outright, then what the launcher keeps, then the scenario's own
+        helpers; returns the sanitizer reports in the program's log."""
         for run in self.runs:
             run.stop()
+        if self.launcher:
+            self.launcher.end()
         self.processes.end_all()
         return self.sanitizer_reports()
 
@@ -116,6 +129,8 @@ class Game:
 
     # --- The reminder date, through the program's own store (tests/e2e/settings_tool.cpp) ---
     def _settings_tool(self, *args):
+        if self.launcher:
+            return self.launcher.run_tool(self.settings_tool, "quorvex", *args, env=self.env)
         return subprocess.run([self.settings_tool, "quorvex", *args], env=self.env, check=True,
                               stdout=subprocess.PIPE, text=True).stdout.strip()
 

@@ -22,7 +22,9 @@ PLACES = {
     "test.cmdExit": (120 + 7680, 6360 + 300, 1260, 465),  # Frame5
     "test.lblGoToHome": (120 + 0, 120 + 180, 9000, 585),  # Frame2
     "test.lblFullBrand": (120 + 120, 6360 + 240, 5745, 615),  # Frame5
+    "picMessage": (1680, 3990, 5295, 920),  # test window, the wait panel
     "cmdTry": (1080, 1080, 2535, 495),  # result window
+    "lblResult": (120, 0, 4455, 855),  # result window
     "cmdOK": (4650, 3600, 1260, 345),  # About
     "exit.cmdClose": (6000, 2760, 1245, 375),  # exit window
     "Check1": (30, 2040, 7185, 555),  # exit window

@@ -1,11 +1,24 @@
 # SPDX-License-Identifier: MIT
-"""Checks and inputs the play scenarios share (games, keyboard, exit window, look)."""
+"""Checks and inputs the play scenarios share (games, keyboard, exit window, look, and the
+Windows program's)."""
+import functools
+import os
+import subprocess
 from contextlib import contextmanager
 
 from Xlib import X, Xatom
 from Xlib.ext import xtest
 
-from game import RESULT_TITLE
+from desktop import Image
+from game import (PANEL_PEACH, RESULT_TITLE, SIGNAL_RED, VERDICT_DARK_RED, VERDICT_GREEN,
+                  VERDICT_PEACH)
+from places import box, centre
+from session import wait_for
+
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "assets",
+                        "pictures")
+# The result window's two messages, told apart by their colours.
+VERDICTS = {VERDICT_GREEN: "Correct", VERDICT_DARK_RED: "Incorrect"}
 
 
 def assert_placement(desktop, wid, name, over=None):
@@ -70,3 +83,68 @@ def title_bar_shown(desktop, wid):
     on_screen = desktop.screen_image(left, y - top, strip_width, top)
     held = desktop.image(frame.id, left - origin.x, y - top - origin.y, strip_width, top)
     return on_screen.signature() == held.signature()
+
+
+# --- The score view ---
+def in_client(game, name):
+    """A control's box in a window with menus, below the menu bar."""
+    left, top, width, height = box(name)
+    return left, game.menu + top, width, height
+
+
+def toggle_score_view(game, colour):
+    """Score clicked; True once the view shows this colour below the score text."""
+    game.click_in(game.main, *centre("cmdScore"))
+    return wait_for(game.score_view_colour, colour) == colour
+
+
+def score_view(game, desktop):
+    """The score text's fingerprint, after opening and closing the view; None when it did not
+    open or close."""
+    if not toggle_score_view(game, VERDICT_PEACH):
+        return None
+    signature = desktop.area_signature(game.main, *in_client(game, "txtScore"))
+    return signature if toggle_score_view(game, PANEL_PEACH) else None
+
+
+# --- A guess, as its pixels show it ---
+def wait_panel_up(game, desktop):
+    """Whether the "Please Wait ..." panel covers the test window's play area: the red rim along
+    its top edge is red across, where without it the card faces and the peach panel lie."""
+    left, top, width, _ = in_client(game, "picMessage")
+    return desktop.area_colours(game.test_window, left, top, width, 1) == [SIGNAL_RED]
+
+
+def verdict_shown(desktop, result):
+    """"Correct" or "Incorrect", as the colour of the result window's message tells them apart;
+    None while its message shows neither colour, or both."""
+    shown = {VERDICTS[colour] for colour in desktop.area_colours(result, *box("lblResult"))
+             if colour in VERDICTS}
+    return shown.pop() if len(shown) == 1 else None
+
+
+@functools.lru_cache(maxsize=None)
+def colour_test_cards():
+    """The colour test's 52 pictures as the program draws them at scale 1: [(number, Image)],
+    decoded by ImageMagick."""
+    cards = []
+    for number in range(1, 53):
+        path = os.path.join(PICTURES, "colour", f"{number:02}.jpg")
+        size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                              stdout=subprocess.PIPE, text=True).stdout.split()
+        rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                             stdout=subprocess.PIPE).stdout
+        cards.append((number, Image(*map(int, size), rgb)))
+    return cards
+
+
+def drawn_colour_card(game, desktop):
+    """The number (1 to 52) of the colour test's card drawn in picDeckOfCards, which takes its
+    picture's size at the box's corner; None while no card of the pack is there."""
+    left, top, width, height = in_client(game, "picDeckOfCards")
+    shown = desktop.image(game.test_window, left, top, width, height)
+    for number, card in colour_test_cards():
+        if all(shown.rgb[3 * (y * shown.width):3 * (y * shown.width + card.width)] ==
+               card.rgb[3 * y * card.width:3 * (y + 1) * card.width] for y in range(card.height)):
+            return number
+    return None

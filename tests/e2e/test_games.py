@@ -6,8 +6,9 @@ from types import SimpleNamespace
 import pytest
 
 from game import PANEL_PEACH, RESULT_TITLE, SIGNAL_RED, VERDICT_PEACH
-from places import box, centre
-from play_checks import assert_placement, no_verdict_left
+from places import centre
+from play_checks import (assert_placement, in_client, no_verdict_left, score_view,
+                         toggle_score_view)
 from session import wait_for, wait_for_change, wait_until
 
 WINDOW_MANAGERS = ["none", "openbox", "xfwm4", "mutter"]
@@ -19,27 +20,6 @@ WAIT_PANEL_POINT = (115, 320)
 def seen(game):
     """What earlier steps of the scenario saw: the score text's fingerprints."""
     return SimpleNamespace(scores_before=None, scores_after=None)
-
-
-def in_client(game, name):
-    """A control's box in a window with menus, below the menu bar."""
-    left, top, width, height = box(name)
-    return left, game.menu + top, width, height
-
-
-def toggle_score_view(game, colour):
-    """Score clicked; True once the view shows this colour below the score text."""
-    game.click_in(game.main, *centre("cmdScore"))
-    return wait_for(game.score_view_colour, colour) == colour
-
-
-def score_view(game, desktop):
-    """The score text's fingerprint, after opening and closing the view; None when it did not
-    open or close."""
-    if not toggle_score_view(game, VERDICT_PEACH):
-        return None
-    signature = desktop.area_signature(game.main, *in_client(game, "txtScore"))
-    return signature if toggle_score_view(game, PANEL_PEACH) else None
 
 
 def guess(game, desktop, choice):

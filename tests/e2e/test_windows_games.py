@@ -1,0 +1,123 @@
+# SPDX-License-Identifier: MIT
+"""The Windows program under Wine, both tests played through a guess: the wait panel during the
+pause, the drawn card, the result window with the verdict the card calls for, Back, and the score
+view before and after.
+
+Wine has no bridge from Windows' accessibility to the desktop's, so the verdict is read by its
+colour (green for the right answer, dark red for the wrong one) and the drawn card by its
+picture: the colour test's against the program's own pictures, the eight-card test's against the
+card clicked. The wait is seen, never timed: Windows' Sleep under Wine is the host's.
+"""
+from types import SimpleNamespace
+
+import pytest
+
+from game import RESULT_TITLE, VERDICT_PEACH
+from places import centre
+from play_checks import (drawn_colour_card, in_client, no_verdict_left, score_view,
+                         verdict_shown, wait_panel_up)
+from session import must, wait_for, wait_for_change, wait_until
+
+WINDOW_MANAGERS = ["none", "openbox"]
+
+
+@pytest.fixture(scope="module")
+def seen(game):
+    """The score text's fingerprints before the guesses and after each test's."""
+    return SimpleNamespace(scores=[])
+
+
+def guess(game, desktop, wine, choice, verdict_due):
+    """One guess in the open test window: the wait panel up, then the result window, centred on
+    the screen as Windows holds it, with the verdict verdict_due() calls for once the result is
+    up; Enter closes it."""
+    game.click_in(game.test_window, *centre(choice))
+    with no_verdict_left(game):
+        assert wait_until(lambda: wait_panel_up(game, desktop)), \
+            "the wait panel is up during the pause"
+        assert wait_until(lambda: desktop.window(RESULT_TITLE)), \
+            "the result window comes after the pause"
+        result = desktop.wait_window(RESULT_TITLE)
+        assert wait_until(lambda: not wait_panel_up(game, desktop)), \
+            "the wait panel is gone with the result"
+        _, _, width, height = desktop.geometry(result)
+        assert (width, height) == (313, 113), f"the result window is 313 x 113 ({width} x {height})"
+        held = must(wait_until(lambda: wine.held_windows(RESULT_TITLE)),
+                    "Windows to list the result window")
+        assert len(held) == 1 and held[0].frame == held[0].client == desktop.geometry(result), \
+            "the result window has no frame, on Windows as on the screen"
+        assert desktop.is_centred(result), "the result window is centred on the screen"
+        assert wait_for(lambda: desktop.area_colours(result, 0, 0, width, height)[0],
+                        VERDICT_PEACH) == VERDICT_PEACH, "the result window is peach"
+        due = verdict_due()
+        assert wait_for(lambda: verdict_shown(desktop, result), due) == due, \
+            f"the result window says {due}"
+        assert game.close_result(), "Enter closes the result window"
+
+
+def back(game, desktop):
+    main = game.go_back()
+    assert desktop.windows(game.title) == [main], "Back leaves only the main window"
+    _, _, width, height = desktop.geometry(main)
+    assert (width, height - game.menu) == (608, 437), "and that is the main window"
+
+
+def test_score_view_before_any_guess(game, desktop, seen):
+    game.start()
+    game.await_main()
+    seen.scores.append(score_view(game, desktop))
+    assert seen.scores[-1], "Score opens the score view and Ok closes it"
+
+
+def test_the_colour_test_opens_in_one_617_by_497_window(game, desktop):
+    test_window = game.start_test(centre("cmdPickCards"))
+    assert desktop.windows(game.title) == [test_window], "a test start leaves one window"
+    _, _, width, height = desktop.geometry(test_window)
+    assert (width, height - game.menu) == (617, 497), \
+        f"the test window is 617 px wide with a 497 px client area ({width} x {height})"
+
+
+def test_a_black_card_guess_draws_a_card_and_its_verdict(game, desktop, wine):
+    ball = in_client(game, "picDeckOfCards")
+    crystal_ball = desktop.area_signature(game.test_window, *ball)
+    drawn = SimpleNamespace(card=None)
+
+    def verdict_due():
+        drawn.card = must(wait_until(lambda: drawn_colour_card(game, desktop)),
+                          "a card of the pack in place of the crystal ball")
+        return "Correct" if drawn.card <= 26 else "Incorrect"  # 1 to 26 are the black cards
+
+    guess(game, desktop, wine, "cmdBlackCard", verdict_due)
+    assert desktop.area_signature(game.test_window, *ball) != crystal_ball, \
+        f"card {drawn.card} stays in place of the crystal ball"
+
+
+def test_back_from_the_colour_test_and_the_score_view_changes(game, desktop, seen):
+    back(game, desktop)
+    seen.scores.append(score_view(game, desktop))
+    assert seen.scores[-1] and seen.scores[-1] != seen.scores[-2], \
+        "the score view shows the new score"
+
+
+def test_a_card_guess_shows_the_chosen_card_and_its_verdict(game, desktop, wine):
+    game.start_test(centre("cmdRightCard"))
+    clicked = in_client(game, "picCard0")
+    left, top, _, _ = in_client(game, "picTenCardResult")
+    # The chosen card, a copy of one of the eight, takes its picture's size at the box's corner.
+    chosen = (left, top, *clicked[2:])
+    ball = desktop.area_signature(game.test_window, *chosen)
+
+    def verdict_due():
+        shown = wait_for_change(lambda: desktop.area_signature(game.test_window, *chosen), ball)
+        assert shown != ball, "the chosen card shows in place of the crystal ball"
+        return "Correct" if shown == desktop.area_signature(game.test_window, *clicked) \
+            else "Incorrect"
+
+    guess(game, desktop, wine, "picCard0", verdict_due)
+
+
+def test_back_from_the_card_test_and_the_score_view_changes_again(game, desktop, seen):
+    back(game, desktop)
+    seen.scores.append(score_view(game, desktop))
+    assert seen.scores[-1] and seen.scores[-1] != seen.scores[-2], \
+        "the score view changes again"

@@ -1,0 +1,145 @@
+# SPDX-License-Identifier: MIT
+"""The Windows program under Wine, from its first start in a fresh prefix: the main window's
+client area and its place as Windows holds them, the settings entry the first run writes in the
+registry, a link handed to Windows' shell, a second copy refused, and the update question an old
+stored date brings back.
+
+What Wine cannot show as Windows would, and how it is checked instead:
+- The frame. Windows draws the frame it computes around the client area; under a window manager
+  Wine leaves the frame to it (openbox draws a thinner one than Windows' own), and without one
+  nothing draws a frame. So the frame Windows computes, and its centring on the screen, are read
+  from Windows itself (window_probe.exe) and the client area from both sides.
+- Wine has no bridge from Windows' accessibility to the desktop's, so no words are read: the
+  notice and the question are known by their title, by what their answer does and by what the
+  program's windows do around them.
+"""
+import os
+from types import SimpleNamespace
+
+import pytest
+
+from game import APP_TITLE, MAIN_CLIENT_HEIGHT, SITE
+from places import centre
+from session import must, wait_until
+
+WINDOW_MANAGERS = ["none", "openbox"]
+# Where the program keeps its settings on Windows (src/platform/settingsbackend.cpp).
+SETTINGS_KEY = r"HKCU\Software\Quorvex\quorvex\Settings"
+# Where the settings would be as a file, which they must not be.
+SETTINGS_FILE = os.path.join("drive_c", "users", "root", "AppData", "Roaming", "Quorvex",
+                             "quorvex.ini")
+
+
+@pytest.fixture(scope="module")
+def run(game, wine):
+    """The first copy in a fresh prefix, up with its main window."""
+    first = game.start()
+    main = game.await_main()
+    return SimpleNamespace(first=first, main=main)
+
+
+def held_main_window(game, wine):
+    """The main window as Windows holds it: the one visible window of the program's title."""
+    held = must(wait_until(lambda: wine.held_windows(game.title)),
+                "Windows to list the main window")
+    assert len(held) == 1, f"Windows lists one visible window titled {game.title!r}"
+    return held[0]
+
+
+def test_main_window_client_area(game, desktop, wine, run):
+    _, _, width, height = desktop.geometry(run.main)
+    assert width == 608 and 15 <= game.menu <= 30, \
+        f"the main window is 608 px wide with a {MAIN_CLIENT_HEIGHT} px client area below its " \
+        f"menu bar (here {width} x {height})"
+    held = held_main_window(game, wine)
+    assert held.client == desktop.geometry(run.main), \
+        "the X11 window shows exactly the client area Windows holds"
+
+
+def test_main_window_is_centred_frame_and_all(game, wine, run):
+    """Centred on the monitor's work area (what the taskbar leaves), by the frame Windows
+    computes: a title bar above the client area and borders around it."""
+    held = held_main_window(game, wine)
+    frame, client, work = held.frame, held.client, held.work
+    top, left = client.y - frame.y, client.x - frame.x
+    right = frame.x + frame.width - client.x - client.width
+    bottom = frame.y + frame.height - client.y - client.height
+    assert top > bottom > 0 and left == right > 0, \
+        f"Windows frames the main window with a title bar (frame {left}, {top}, {right}, " \
+        f"{bottom})"
+    dx = 2 * frame.x + frame.width - 2 * work.x - work.width
+    dy = 2 * frame.y + frame.height - 2 * work.y - work.height
+    assert abs(dx) <= 4 and abs(dy) <= 4, \
+        f"the main window is centred on the screen, frame and all\n  off centre by " \
+        f"{dx // 2}, {dy // 2} px (frame {tuple(frame)}, work area {tuple(work)})"
+
+
+def test_first_run_writes_the_registry_entry(game, wine, run):
+    """One entry, scrambled, which the program's own settings code reads as today."""
+    values = must(wait_until(lambda: wine.registry(SETTINGS_KEY)),
+                  f"the first run to write {SETTINGS_KEY}")
+    assert len(values) == 1, f"the first run writes one entry under {SETTINGS_KEY}: {values}"
+    (name, value), = values.items()
+    assert name != "Duration" and "/" not in value, \
+        f"the entry's name and value are stored scrambled ({name!r}: {value!r})"
+    assert game.stored_days() == "0", "the program reads back today's date"
+    assert not os.path.exists(os.path.join(wine.path, SETTINGS_FILE)), \
+        "and keeps no settings file beside the registry"
+
+
+def test_a_link_goes_to_windows_shell(game, home, run):
+    """Windows' shell opens the address in the default browser: under Wine, winebrowser hands it
+    on to xdg-open."""
+    game.click_in(run.main, *centre("main.lblGoToHome"))
+    assert home.wait_opened(1), "the banner's address reaches the browser"
+    assert home.opened() == [SITE + "home-page"], "exactly the home page, once"
+
+
+@pytest.fixture(scope="module")
+def second(game, desktop, run):
+    copy = game.start()
+    notice = desktop.wait_window(APP_TITLE)
+    return SimpleNamespace(run=copy, notice=notice)
+
+
+def test_second_copy_shows_only_its_notice(game, desktop, wine, run, second):
+    assert desktop.window_pid(second.notice) == second.run.pid, "the notice is the second copy's"
+    assert desktop.windows(game.title) == [run.main], \
+        "the second copy shows no window of its own but the notice"
+    assert len(wine.held_windows(game.title)) == 1, \
+        "and Windows lists no other window of the program's title"
+
+
+def test_second_copy_ends_after_ok(desktop, run, second):
+    desktop.keys_to(second.notice, "Return")
+    assert second.run.wait_exit(), "the second copy ends after OK"
+    assert run.first.alive(), "the first copy keeps running"
+
+
+@pytest.fixture(scope="module")
+def old_date(game, wine, run, second):
+    """The first copy ended, and a date 15 days old stored as the program stores it."""
+    before = wine.registry(SETTINGS_KEY)
+    run.first.stop()
+    game.store_date(-15)
+    return SimpleNamespace(before=before, after=wine.registry(SETTINGS_KEY))
+
+
+def test_an_old_date_is_stored_in_the_registry(game, old_date):
+    assert old_date.after and old_date.after.keys() == old_date.before.keys() and \
+        old_date.after != old_date.before, "the old date replaces the entry in the registry"
+    assert game.stored_days() == "-15", "and reads back as 15 days old"
+
+
+def test_an_old_date_brings_the_question_before_the_main_window(game, desktop, home, old_date):
+    game.start()
+    # The question would come before the main window, and hold it back.
+    wait_until(lambda: desktop.window(APP_TITLE) or desktop.window(game.title))
+    question = desktop.window(APP_TITLE)
+    assert question, "a date 15 days old brings the update question"
+    assert desktop.window_count(game.title) == 0, "before the main window"
+    opened = len(home.opened())
+    desktop.keys_to(question, "Escape")
+    assert wait_until(lambda: desktop.window(game.title)), "the main window follows the answer"
+    assert game.stored_days() == "0", "the answer stores today's date"
+    assert len(home.opened()) == opened, "a No opens nothing"
