@@ -30,6 +30,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 The Quorvex develop
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -51,6 +52,14 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 The Quorvex develop
 !insertmacro MUI_LANGUAGE "German"
 !insertmacro MUI_LANGUAGE "French"
 !insertmacro MUI_LANGUAGE "Spanish"
+
+; Named after the buttons of Windows' own message box in each language.
+LangString GameRunning ${LANG_ENGLISH} "Quorvex is running. Close it, then choose Retry."
+LangString GameRunning ${LANG_GERMAN} \
+    "Quorvex läuft. Beenden Sie es und wählen Sie dann Wiederholen."
+LangString GameRunning ${LANG_FRENCH} \
+    "Quorvex est en cours d'exécution. Fermez-le, puis choisissez Réessayer."
+LangString GameRunning ${LANG_SPANISH} "Quorvex se está ejecutando. Ciérrelo y elija Reintentar."
 
 Section
     SetOutPath "$INSTDIR"
@@ -77,6 +86,18 @@ SectionEnd
 ; Everything the installer put there, and no more: the player's record (%LOCALAPPDATA%\Quorvex)
 ; and settings (HKCU\Software\Quorvex) stay, as uninstalling the Linux package leaves them.
 Section "Uninstall"
+    ; A running game holds its program and libraries open, and Windows deletes none of them:
+    ; half the game would be left. Nothing is removed until it has ended.
+    ${DoWhile} ${FileExists} "$INSTDIR\quorvex.exe"
+        ClearErrors
+        FileOpen $0 "$INSTDIR\quorvex.exe" a
+        ${IfNot} ${Errors}
+            FileClose $0
+            ${Break}
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRunning)" /SD IDCANCEL IDRETRY +2
+        Abort
+    ${Loop}
     !include "${INSTALLED_FILES}"
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"

@@ -156,6 +156,11 @@ while read -r size; do
 done < <(find "$folder" -type f -printf '%s\n')
 expect_value EstimatedSize "$(printf '0x%x' $((bytes / 1024)))"
 
+# Uninstalled silently, as the list of installed programs does.
+quiet=$(registry_value "$uninstall_key" QuietUninstallString)
+uninstaller=$(unix_path "$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<< "$quiet")")
+[ -f "$uninstaller" ] || give_up "no uninstaller where QuietUninstallString points: $quiet"
+
 # The game as the Start menu starts it, until its main window shows.
 title="Quorvex v$version"
 timeout 60 wine start /unix "$shortcut" > "$work/start.txt" 2>&1 ||
@@ -166,8 +171,19 @@ for _ in $(seq 600); do
     [ -n "$window" ] && break
     sleep 0.1
 done
+listing() { (cd "$folder" && find . | sort); }
 if [ -n "$window" ]; then
     pass "the installed game shows its window \"$title\""
+    # Windows deletes no program or library in use: uninstalling now would leave half the game.
+    # The uninstaller runs where it is (NSIS's _?=), not from a copy, so that its end is this
+    # command's.
+    before=$(listing)
+    timeout 120 wine "$uninstaller" /S "_?=$program_folder" > /dev/null 2>&1
+    code=$?
+    check "uninstalling while the game runs stops (exit code $code)" test "$code" -ne 0
+    check "uninstalling while the game runs removes nothing" test "$(listing)" = "$before"
+    check "uninstalling while the game runs keeps its entry" \
+        test "$(registry_value "$uninstall_key" DisplayName)" = Quorvex
 else
     shown=$(xdotool search --name . getwindowname %@ 2> /dev/null | sort -u | tr '\n' '|')
     fail "the installed game showed no window \"$title\" in 60 s; windows shown: $shown"
@@ -181,16 +197,9 @@ echo planted > "$record_folder/record.sqlite"
 settings_key='HKCU\Software\Quorvex\quorvex\Settings'
 wine reg add "$settings_key" /v planted /d kept /f > /dev/null 2>&1
 
-# Uninstalled silently, as the list of installed programs does.
-quiet=$(registry_value "$uninstall_key" QuietUninstallString)
-uninstaller=$(unix_path "$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<< "$quiet")")
-if [ -f "$uninstaller" ]; then
-    run_to_end "$uninstaller" /S || fail "the silent uninstall ended with $?"
-else
-    fail "no uninstaller where QuietUninstallString points: $quiet"
-fi
+run_to_end "$uninstaller" /S || fail "the silent uninstall ended with $?"
 if [ -e "$folder" ]; then
-    fail "left in $program_folder: $(cd "$folder" && find . -mindepth 1 | sort | tr '\n' ' ')"
+    fail "left in $program_folder: $(listing | tr '\n' ' ')"
 else
     pass "nothing left of $program_folder"
 fi
