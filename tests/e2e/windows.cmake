@@ -1,17 +1,34 @@
 # SPDX-License-Identifier: MIT
 # The Windows program's scenarios, played under Wine in Xvfb, each in a Wine prefix of its own
-# (tests/e2e/wine.py): without a window manager and under openbox. The program and the tools are
-# this build's Windows programs; the scenarios run on this machine's Python. Wine finds the DLLs
-# in the folders tests/CMakeLists.txt names in quorvex_wine_path.
+# (tests/e2e/wine.py), without a window manager and under openbox. They play the game as
+# `cmake --install` lays its folder out for the installer (packaging/windows), with its libraries,
+# plugins and fonts beside it; the tools are this build's Windows programs, finding Qt's and
+# MinGW-w64's libraries in that folder. The scenarios run on this machine's Python.
 
 # What Windows itself holds of a window: its frame, its monitor's work area, its topmost style.
 add_executable(window_probe window_probe.cpp)
 set(quorvex_e2e_tools QUORVEX_SETTINGS_TOOL=$<TARGET_FILE:settings_tool>
     QUORVEX_WINDOW_PROBE=$<TARGET_FILE:window_probe>)
-set(wine OPTIONS --wine-path=${quorvex_wine_path})
+
+set(installed ${CMAKE_CURRENT_BINARY_DIR}/installed)
+add_test(NAME e2e_windows_install
+    COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${installed})
+set_tests_properties(e2e_windows_install PROPERTIES FIXTURES_SETUP e2e_windows_installed)
+add_test(NAME e2e_windows_remove_installed COMMAND ${CMAKE_COMMAND} -E rm -rf ${installed})
+set_tests_properties(e2e_windows_remove_installed PROPERTIES
+    FIXTURES_CLEANUP e2e_windows_installed)
+
+# quorvex_windows_scenario(scenario TIMEOUT seconds)
+# e2e_windows_<scenario> and e2e_windows_<scenario>_openbox, on the installed game.
+function(quorvex_windows_scenario scenario)
+    quorvex_e2e_module(windows_${scenario} ${ARGN} WINDOW_MANAGERS openbox
+        PROGRAM ${installed}/quorvex.exe OPTIONS --wine-path=${installed})
+    set_tests_properties(${quorvex_e2e_module_tests} PROPERTIES
+        FIXTURES_REQUIRED e2e_windows_installed)
+endfunction()
 
 # Each time-out is at least three times the slowest run of its scenario measured under load
 # (docs/testing.md).
-quorvex_e2e_module(windows_start TIMEOUT 300 WINDOW_MANAGERS openbox ${wine})
-quorvex_e2e_module(windows_games TIMEOUT 300 WINDOW_MANAGERS openbox ${wine})
-quorvex_e2e_module(windows_exit_window TIMEOUT 300 WINDOW_MANAGERS openbox ${wine})
+quorvex_windows_scenario(start TIMEOUT 300)
+quorvex_windows_scenario(games TIMEOUT 300)
+quorvex_windows_scenario(exit_window TIMEOUT 300)
