@@ -12,11 +12,11 @@ from types import SimpleNamespace
 
 import pytest
 
-from game import RESULT_TITLE, VERDICT_PEACH
+from game import BLACK, RESULT_TITLE, VERDICT_PEACH
 from places import centre
 from play_checks import (drawn_colour_card, in_client, no_verdict_left, score_view,
                          verdict_shown, wait_panel_up)
-from session import must, wait_for, wait_for_change, wait_until
+from session import must, wait_for, wait_until
 
 WINDOW_MANAGERS = ["none", "openbox"]
 
@@ -27,10 +27,9 @@ def seen(game):
     return SimpleNamespace(scores=[])
 
 
-def guess(game, desktop, wine, choice, verdict_due):
+def guess(game, desktop, wine, choice):
     """One guess in the open test window: the wait panel up, then the result window, centred on
-    the screen as Windows holds it, with the verdict verdict_due() calls for once the result is
-    up; Enter closes it."""
+    the screen as Windows holds it; returns the verdict it shows, once Enter has closed it."""
     game.click_in(game.test_window, *centre(choice))
     with no_verdict_left(game):
         assert wait_until(lambda: wait_panel_up(game, desktop)), \
@@ -49,10 +48,10 @@ def guess(game, desktop, wine, choice, verdict_due):
         assert desktop.is_centred(result), "the result window is centred on the screen"
         assert wait_for(lambda: desktop.area_colours(result, 0, 0, width, height)[0],
                         VERDICT_PEACH) == VERDICT_PEACH, "the result window is peach"
-        due = verdict_due()
-        assert wait_for(lambda: verdict_shown(desktop, result), due) == due, \
-            f"the result window says {due}"
+        verdict = wait_until(lambda: verdict_shown(desktop, result))
+        assert verdict, "the result window shows a verdict"
         assert game.close_result(), "Enter closes the result window"
+    return verdict
 
 
 def back(game, desktop):
@@ -75,21 +74,23 @@ def test_the_colour_test_opens_in_one_617_by_497_window(game, desktop):
     _, _, width, height = desktop.geometry(test_window)
     assert (width, height - game.menu) == (617, 497), \
         f"the test window is 617 px wide with a 497 px client area ({width} x {height})"
+    assert wait_until(lambda: desktop.area_colours(test_window, *in_client(game, "cmdBlackCard"))
+                      [0] == BLACK) and drawn_colour_card(game, desktop) is None, \
+        "the crystal ball shows before the first guess, no card of the pack"
 
 
-def test_a_black_card_guess_draws_a_card_and_its_verdict(game, desktop, wine):
-    ball = in_client(game, "picDeckOfCards")
-    crystal_ball = desktop.area_signature(game.test_window, *ball)
-    drawn = SimpleNamespace(card=None)
-
-    def verdict_due():
-        drawn.card = must(wait_until(lambda: drawn_colour_card(game, desktop)),
-                          "a card of the pack in place of the crystal ball")
-        return "Correct" if drawn.card <= 26 else "Incorrect"  # 1 to 26 are the black cards
-
-    guess(game, desktop, wine, "cmdBlackCard", verdict_due)
-    assert desktop.area_signature(game.test_window, *ball) != crystal_ball, \
-        f"card {drawn.card} stays in place of the crystal ball"
+@pytest.mark.parametrize("choice, colour, right", [
+    ("cmdBlackCard", "black", lambda card: card <= 26),
+    ("cmdRedCard", "red", lambda card: card > 26),
+], ids=["black", "red"])
+def test_a_colour_guess_draws_a_card_and_its_verdict(game, desktop, wine, choice, colour, right):
+    """Cards 1 to 26 are the black ones. The card is read once the result window has closed:
+    while it is up, it may lie over a part of the test window."""
+    verdict = guess(game, desktop, wine, choice)
+    card = drawn_colour_card(game, desktop)
+    assert card, "a card of the pack shows where the crystal ball was"
+    due = "Correct" if right(card) else "Incorrect"
+    assert verdict == due, f"a {colour} guess on card {card} is {due}, as the result window says"
 
 
 def test_back_from_the_colour_test_and_the_score_view_changes(game, desktop, seen):
@@ -100,20 +101,19 @@ def test_back_from_the_colour_test_and_the_score_view_changes(game, desktop, see
 
 
 def test_a_card_guess_shows_the_chosen_card_and_its_verdict(game, desktop, wine):
+    """The chosen card is a copy of one of the eight: the guess is right when it is the card
+    clicked. Read once the result window has closed, as above; the eight stay as dealt."""
     game.start_test(centre("cmdRightCard"))
     clicked = in_client(game, "picCard0")
     left, top, _, _ = in_client(game, "picTenCardResult")
-    # The chosen card, a copy of one of the eight, takes its picture's size at the box's corner.
+    # The chosen card takes its picture's size, the eight's, at the box's corner.
     chosen = (left, top, *clicked[2:])
     ball = desktop.area_signature(game.test_window, *chosen)
-
-    def verdict_due():
-        shown = wait_for_change(lambda: desktop.area_signature(game.test_window, *chosen), ball)
-        assert shown != ball, "the chosen card shows in place of the crystal ball"
-        return "Correct" if shown == desktop.area_signature(game.test_window, *clicked) \
-            else "Incorrect"
-
-    guess(game, desktop, wine, "picCard0", verdict_due)
+    verdict = guess(game, desktop, wine, "picCard0")
+    shown = desktop.area_signature(game.test_window, *chosen)
+    assert shown != ball, "the chosen card shows where the crystal ball was"
+    due = "Correct" if shown == desktop.area_signature(game.test_window, *clicked) else "Incorrect"
+    assert verdict == due, f"the guess is {due}, as the result window says"
 
 
 def test_back_from_the_card_test_and_the_score_view_changes_again(game, desktop, seen):

@@ -98,11 +98,11 @@ def test_a_link_goes_to_windows_shell(game, home, run):
 @pytest.fixture(scope="module")
 def second(game, desktop, run):
     copy = game.start()
-    notice = desktop.wait_window(APP_TITLE)
-    return SimpleNamespace(run=copy, notice=notice)
+    return SimpleNamespace(run=copy, notice=wait_until(lambda: desktop.window(APP_TITLE)))
 
 
 def test_second_copy_shows_only_its_notice(game, desktop, wine, run, second):
+    assert second.notice, "a second copy shows the notice that the program is already running"
     assert desktop.window_pid(second.notice) == second.run.pid, "the notice is the second copy's"
     assert desktop.windows(game.title) == [run.main], \
         "the second copy shows no window of its own but the notice"
@@ -117,10 +117,11 @@ def test_second_copy_ends_after_ok(desktop, run, second):
 
 
 @pytest.fixture(scope="module")
-def old_date(game, wine, run, second):
-    """The first copy ended, and a date 15 days old stored as the program stores it."""
+def old_date(game, wine, run):
+    """Every copy ended, and a date 15 days old stored as the program stores it."""
     before = wine.registry(SETTINGS_KEY)
-    run.first.stop()
+    for copy in game.runs:
+        copy.stop()
     game.store_date(-15)
     return SimpleNamespace(before=before, after=wine.registry(SETTINGS_KEY))
 
