@@ -13,7 +13,7 @@ from types import SimpleNamespace
 import pytest
 
 from game import BLACK, RESULT_TITLE, VERDICT_PEACH
-from places import centre
+from places import box, centre
 from play_checks import (drawn_colour_card, in_client, no_verdict_left, score_view,
                          verdict_shown, wait_panel_up)
 from session import must, wait_for, wait_until
@@ -100,20 +100,31 @@ def test_back_from_the_colour_test_and_the_score_view_changes(game, desktop, see
         "the score view shows the new score"
 
 
-def test_a_card_guess_shows_the_chosen_card_and_its_verdict(game, desktop, wine):
-    """The chosen card is a copy of one of the eight: the guess is right when it is the card
-    clicked. Read once the result window has closed, as above; the eight stay as dealt."""
-    game.start_test(centre("cmdRightCard"))
-    clicked = in_client(game, "picCard0")
+def chosen_place(game, desktop):
+    """The place (0 to 7) of the card the chosen card copies, which takes its picture's size at
+    picTenCardResult's corner: the card it differs from in the fewest pixels, at most in the rim
+    where the card with the keyboard has its focus frame drawn; None when none is that near."""
     left, top, _, _ = in_client(game, "picTenCardResult")
-    # The chosen card takes its picture's size, the eight's, at the box's corner.
-    chosen = (left, top, *clicked[2:])
-    ball = desktop.area_signature(game.test_window, *chosen)
+    _, _, width, height = box("picCard0")
+    chosen = desktop.image(game.test_window, left, top, width, height).pixels()
+    differences = [sum(a != b for a, b in zip(chosen, desktop.image(
+        game.test_window, *in_client(game, f"picCard{k}")).pixels())) for k in range(8)]
+    nearest = min(range(8), key=differences.__getitem__)
+    return nearest if differences[nearest] <= 2 * (width + height) else None
+
+
+def test_a_card_guess_shows_the_chosen_card_and_its_verdict(game, desktop, wine):
+    """The guess is right when the chosen card, a copy of one of the eight, is the card clicked.
+    Read once the result window has closed, as above; the eight stay as dealt."""
+    game.start_test(centre("cmdRightCard"))
+    assert wait_until(lambda: chosen_place(game, desktop) is None), \
+        "the crystal ball shows before the first guess"
     verdict = guess(game, desktop, wine, "picCard0")
-    shown = desktop.area_signature(game.test_window, *chosen)
-    assert shown != ball, "the chosen card shows where the crystal ball was"
-    due = "Correct" if shown == desktop.area_signature(game.test_window, *clicked) else "Incorrect"
-    assert verdict == due, f"the guess is {due}, as the result window says"
+    place = chosen_place(game, desktop)
+    assert place is not None, "the chosen card, one of the eight, shows where the crystal ball was"
+    due = "Correct" if place == 0 else "Incorrect"
+    assert verdict == due, f"a guess on card 1 of 8 when card {place + 1} is chosen is {due}, " \
+        "as the result window says"
 
 
 def test_back_from_the_card_test_and_the_score_view_changes_again(game, desktop, seen):
