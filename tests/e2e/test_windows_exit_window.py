@@ -6,7 +6,7 @@ its E&xit ends the program.
 Under Wine a topmost window becomes _NET_WM_STATE_ABOVE on its X11 window, which the window
 manager keeps above the others: that mapping is Wine's, and it shows only where a window manager
 stacks the windows. Windows' own side, the program asking for the topmost place without moving or
-activating the window, is checked by the platform layer's unit test."""
+activating the window, is checked by a unit test of the native windows (tst_nativewindows)."""
 from types import SimpleNamespace
 
 import pytest

@@ -13,6 +13,7 @@ What Wine cannot show as Windows would, and how it is checked instead:
   notice and the question are known by their title, by what their answer does and by what the
   program's windows do around them.
 """
+import glob
 import os
 from types import SimpleNamespace
 
@@ -25,13 +26,12 @@ from session import must, wait_until
 WINDOW_MANAGERS = ["none", "openbox"]
 # Where the program keeps its settings on Windows (src/platform/settingsbackend.cpp).
 SETTINGS_KEY = r"HKCU\Software\Quorvex\quorvex\Settings"
-# Where the settings would be as a file, which they must not be.
-SETTINGS_FILE = os.path.join("drive_c", "users", "root", "AppData", "Roaming", "Quorvex",
-                             "quorvex.ini")
+# Where QSettings would keep them as a file, in any user's profile, which they must not be.
+SETTINGS_FILES = os.path.join("drive_c", "users", "*", "AppData", "Roaming", "Quorvex", "*")
 
 
 @pytest.fixture(scope="module")
-def run(game, wine):
+def run(game):
     """The first copy in a fresh prefix, up with its main window."""
     first = game.start()
     main = game.await_main()
@@ -83,8 +83,8 @@ def test_first_run_writes_the_registry_entry(game, wine, run):
     assert name != "Duration" and "/" not in value, \
         f"the entry's name and value are stored scrambled ({name!r}: {value!r})"
     assert game.stored_days() == "0", "the program reads back today's date"
-    assert not os.path.exists(os.path.join(wine.path, SETTINGS_FILE)), \
-        "and keeps no settings file beside the registry"
+    files = glob.glob(os.path.join(wine.path, SETTINGS_FILES))
+    assert not files, f"and keeps no settings file beside the registry: {files}"
 
 
 def test_a_link_goes_to_windows_shell(game, home, run):

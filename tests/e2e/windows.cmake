@@ -29,6 +29,6 @@ endfunction()
 
 # Each time-out is at least three times the slowest run of its scenario measured under load
 # (docs/testing.md).
-quorvex_windows_scenario(start TIMEOUT 300)
-quorvex_windows_scenario(games TIMEOUT 300)
-quorvex_windows_scenario(exit_window TIMEOUT 300)
+quorvex_windows_scenario(start TIMEOUT 120)
+quorvex_windows_scenario(games TIMEOUT 180)
+quorvex_windows_scenario(exit_window TIMEOUT 120)

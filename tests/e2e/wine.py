@@ -66,7 +66,6 @@ class WinePrefix:
         self.log = os.path.join(home.root, "wine.log")
         self.env = dict(display_env, WINEPREFIX=self.path, WINEDEBUG="-all",
                         WINEDLLOVERRIDES=DLL_OVERRIDES, WINEPATH=wine_path)
-        self.boot_seconds = None
 
     def server_command(self):
         """The prefix's server, kept for the whole scenario: started anew, Wine numbers its
@@ -92,10 +91,10 @@ class WinePrefix:
         seconds the making took."""
         started = time.monotonic()
         made = self._run(["wineboot", "--init"])
-        self.boot_seconds = time.monotonic() - started
+        seconds = time.monotonic() - started
         must(made.returncode == 0, f"wineboot to make the prefix (exit {made.returncode})")
         self.set_registry(BROWSER_KEY, "Browsers", "xdg-open")
-        return self.boot_seconds
+        return seconds
 
     def run_tool(self, tool, *args, env=None):
         """A Windows console program of the build, its output; fails with its exit code."""
