@@ -3,6 +3,8 @@
 
 #include "version.h"
 
+#include "platform/parentconsole.h"
+
 #include <QFileInfo>
 
 #include <cstdio>
@@ -69,6 +71,9 @@ CommandLineAnswer noDisplayAnswer(const QStringList &arguments)
 
 int tell(const CommandLineAnswer &answer)
 {
+#ifdef Q_OS_WIN
+    reachParentConsole();
+#endif
     std::fputs(answer.text.toLocal8Bit().constData(), answer.isError ? stderr : stdout);
     return answer.exitCode;
 }

@@ -34,6 +34,17 @@ bool choosesPlatform(const Arguments &arguments, const QProcessEnvironment &envi
     return isSet(environment, "QT_QPA_PLATFORM") || hasOption(arguments, "-platform");
 }
 
+#ifdef Q_OS_WIN
+// A Windows session always has its desktop; DISPLAY and WAYLAND_DISPLAY mean nothing there.
+bool isWaylandSession(const QProcessEnvironment &)
+{
+    return false;
+}
+bool findsDisplay(const Arguments &, const QProcessEnvironment &)
+{
+    return true;
+}
+#else
 bool isWaylandSession(const QProcessEnvironment &environment)
 {
     return isSet(environment, "WAYLAND_DISPLAY") ||
@@ -46,6 +57,7 @@ bool findsDisplay(const Arguments &arguments, const QProcessEnvironment &environ
     return choosesPlatform(arguments, environment) || hasOption(arguments, "-display") ||
             isSet(environment, "DISPLAY") || isWaylandSession(environment);
 }
+#endif
 
 // The X11 platform's own options, which the offscreen one leaves for the program: taken out,
 // with the values of those that have one.

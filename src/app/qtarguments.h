@@ -12,6 +12,7 @@
 // maximise off its title bar and keep the exit window above the others. Without an X server
 // it runs on Wayland, as Qt decides. With no display at all Qt starts offscreen, only to take
 // its own options, so that one it does not know is told as such before the missing display.
+// On Windows there is always a desktop, and the command line goes to Qt as it is.
 class QtArguments
 {
 public:

@@ -2,6 +2,7 @@
 #include "qtsetup.h"
 
 #include "games/chance.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -17,6 +18,10 @@ void configureQtApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef Q_OS_WIN
+    // Windows has Verdana, but not the faces that stand in for it where it is missing.
+    addShippedFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+#endif
 }
 
 namespace {

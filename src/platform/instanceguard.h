@@ -15,8 +15,9 @@ public:
     virtual bool takeRunLock() = 0;
 };
 
-// A lock file in the user's private runtime folder, held until this object is destroyed. A
-// crashed holder leaves a stale lock that the next start takes over.
+// A lock file in a folder of the user's own (the runtime folder; on Windows, where there is
+// none, the player's local application data), held until this object is destroyed. A crashed
+// or killed holder leaves a stale lock that the next start takes over.
 class QtInstanceGuard final : public InstanceGuard
 {
 public:

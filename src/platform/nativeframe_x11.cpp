@@ -107,3 +107,8 @@ QMargins nativeFrameMargins(QWidget *window)
     return QMargins(qRound(frame->left() / ratio), qRound(frame->top() / ratio),
                     qRound(frame->right() / ratio), qRound(frame->bottom() / ratio));
 }
+
+QPoint movePointBeforeShowing(QPoint frameCorner, const QMargins &frame)
+{
+    return frameCorner + QPoint(frame.left(), frame.top());
+}

@@ -3,14 +3,13 @@
 
 #include "browser.h"
 #include "clock.h"
+#include "datafolder.h"
 #include "filechooser.h"
 #include "instanceguard.h"
 #include "messageboxes.h"
 #include "randomsource.h"
 #include "settingsbackend.h"
 #include "sleeper.h"
-
-#include <QStandardPaths>
 
 // Everything the program asks of the operating system, injected so that tests can fake it.
 struct Platform
@@ -40,14 +39,6 @@ struct DesktopPlatform
     QtSleeper sleeper;
     QtInstanceGuard instanceGuard;
     QtFileChooser files;
-    Platform platform{messageBoxes,
-                      browser,
-                      settings,
-                      clock,
-                      random,
-                      sleeper,
-                      instanceGuard,
-                      files,
-                      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                              QStringLiteral("/Quorvex")};
+    Platform platform{messageBoxes,  browser, settings,          clock, random, sleeper,
+                      instanceGuard, files,   playerDataFolder()};
 };

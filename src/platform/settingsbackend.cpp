@@ -9,6 +9,15 @@ namespace {
 // named "Unknown Organization".
 constexpr auto OrganizationFolder = "Quorvex";
 
+// Windows keeps a program's settings in the user's registry, here under
+// HKEY_CURRENT_USER\Software\Quorvex\<application>; elsewhere they are an INI file in the
+// user's configuration folder.
+#ifdef Q_OS_WIN
+constexpr auto StoreFormat = QSettings::NativeFormat;
+#else
+constexpr auto StoreFormat = QSettings::IniFormat;
+#endif
+
 QString keyPath(const SettingKey &key)
 {
     return key.section + u'/' + key.name;
@@ -18,7 +27,7 @@ QString keyPath(const SettingKey &key)
 
 std::optional<QString> QtSettingsBackend::read(const SettingKey &key)
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, OrganizationFolder,
+    const QSettings settings(StoreFormat, QSettings::UserScope, OrganizationFolder,
                              key.application);
     if (settings.status() != QSettings::NoError)
         return std::nullopt;
@@ -27,8 +36,7 @@ std::optional<QString> QtSettingsBackend::read(const SettingKey &key)
 
 bool QtSettingsBackend::write(const SettingKey &key, const QString &value)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, OrganizationFolder,
-                       key.application);
+    QSettings settings(StoreFormat, QSettings::UserScope, OrganizationFolder, key.application);
     if (settings.status() != QSettings::NoError)
         return false;
     settings.setValue(keyPath(key), value);

@@ -24,7 +24,8 @@ public:
     virtual bool write(const SettingKey &key, const QString &value) = 0;
 };
 
-// An INI file per application in the user's configuration folder.
+// A key per application in the user's registry on Windows, an INI file per application in the
+// user's configuration folder elsewhere.
 class QtSettingsBackend final : public SettingsBackend
 {
 public:

@@ -84,9 +84,8 @@ void centreBeforeMapping(QWidget *window, const QWidget *over)
     const QSize outline = window->size().grownBy(frame);
     const QPoint frameCorner =
             placeFrame(outline, over ? over->frameGeometry() : available, available);
-    // An unmapped window is placed by its client area.
     const QPoint clientPosition = frameCorner + QPoint(frame.left(), frame.top());
-    window->move(clientPosition);
+    window->move(movePointBeforeShowing(frameCorner, frame));
     if (!frame.isNull() &&
         (outline.width() > available.width() || outline.height() > available.height()))
         new PlaceKeeper(window, clientPosition, frameCorner);

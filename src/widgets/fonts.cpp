@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -19,6 +21,10 @@ QFont fontFamilies(const QStringList &families, qreal points, Weight weight)
     font.setFamilies(families);
     font.setPixelSize(qRound(points * LayoutDpi / PointsPerInch));
     font.setBold(weight == Weight::Bold);
+    // Hinted up and down only, as Linux desktops hint by default: Windows' font engines would
+    // otherwise fit every advance to whole pixels, and a text would need more room in its
+    // fixed box there than here (a line more in the About window's).
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
@@ -36,4 +42,15 @@ void keepOnOneLine(QLabel *label)
     QFont condensed = label->font();
     condensed.setFamilies(CondensedFamilies);
     label->setFont(condensed);
+}
+
+int addShippedFonts(const QString &folder)
+{
+    int added = 0;
+    const QDir faces(folder, QStringLiteral("*.ttf"));
+    for (const QString &face : faces.entryList(QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(faces.filePath(face)) != -1)
+            ++added;
+    }
+    return added;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <QStringList>
 
 class QLabel;
@@ -17,3 +18,7 @@ QFont fontFamilies(const QStringList &families, qreal points, Weight weight);
 // Keeps a one-line label whole in its box: where the substitute font is wider than the box,
 // a condensed face of it takes over.
 void keepOnOneLine(QLabel *label);
+
+// Adds the faces in `folder` to those the program may use: where the system has no substitute
+// for Verdana (Windows has no DejaVu), the program ships its own. The number of faces added.
+int addShippedFonts(const QString &folder);
