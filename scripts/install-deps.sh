@@ -23,9 +23,10 @@ qt6-wayland"
 
 # MinGW-w64; what building Qt and SQLite for Windows from Debian's sources takes (dpkg-source,
 # SQLite's own build with Tcl, the fonts and Qt's catalogues the game ships), NSIS for the
-# installer, and Wine to run it all under a display server.
+# installer, and Wine, with the faces it gives Windows' own (the menus' Tahoma), to run it all
+# under a display server.
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils make tcl
-imagemagick nsis wine wine64 xvfb xauth xdotool x11-utils"
+imagemagick nsis wine wine64 fonts-wine xvfb xauth xdotool x11-utils"
 
 for option in "$@"; do
     case "$option" in
