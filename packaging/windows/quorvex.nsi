@@ -2,8 +2,8 @@
 ; The Windows installer: the game for the player who installs it, without administrator rights,
 ; with a Start-menu entry, an entry in the list of installed programs and an uninstaller; /S for
 ; silent installing and uninstalling. Made by the windows_installer target (packaging/windows),
-; which passes VERSION, STAGING (the folder to install), INSTALLED_FILES (the uninstaller's steps
-; for it), LICENCE, ICON and OUTFILE.
+; which passes VERSION, PUBLISHER, STAGING (the folder to install), INSTALLED_FILES (the
+; uninstaller's steps for it), LICENCE, ICON (the program's) and OUTFILE.
 
 Target amd64-unicode
 ManifestDPIAware true
@@ -11,7 +11,6 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvex"
-!define PUBLISHER "Vaticor"
 
 Name "Quorvex"
 OutFile "${OUTFILE}"
