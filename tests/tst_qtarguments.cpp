@@ -33,6 +33,22 @@ void TestQtArguments::platformChoice_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("display");
     const QStringList program{u"quorvex"_s};
+#ifdef Q_OS_WIN
+    // A desktop always, and the command line to Qt as it is.
+    QTest::newRow("no display variables") << QStringList{} << program << program << true;
+    QTest::newRow("X11's and Wayland's variables change nothing")
+            << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"DISPLAY=:0"_s} << program << program
+            << true;
+    QTest::newRow("empty X11 variables are no missing display")
+            << QStringList{u"DISPLAY="_s, u"WAYLAND_DISPLAY="_s} << program << program << true;
+    const QStringList offscreenChosen{u"quorvex"_s, u"-platform"_s, u"offscreen"_s};
+    QTest::newRow("-platform chosen")
+            << QStringList{} << offscreenChosen << offscreenChosen << true;
+    const QStringList x11Options{u"quorvex"_s, u"-name"_s,  u"game"_s,
+                                 u"-nograb"_s, u"-style"_s, u"Fusion"_s};
+    QTest::newRow("X11's own options left to Qt")
+            << QStringList{} << x11Options << x11Options << true;
+#else
     const QStringList throughX11{u"quorvex"_s, u"-platform"_s, u"xcb"_s};
     QTest::newRow("Wayland with XWayland: X11")
             << QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"DISPLAY=:0"_s} << program << throughX11
@@ -83,6 +99,7 @@ void TestQtArguments::platformChoice_data()
             << QStringList{u"quorvex"_s, u"-style"_s,    u"Fusion"_s,   u"--bogus"_s,
                            u"-name"_s,   u"-platform"_s, u"offscreen"_s}
             << false;
+#endif
 }
 
 void TestQtArguments::platformChoice()

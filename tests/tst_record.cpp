@@ -175,10 +175,15 @@ void TestRecord::savesAndClears()
     QCOMPARE(record->saveCsv(csv), QString());
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(),
-             "time,test,right,run started\n"
-             "2026-12-13T12:00:05.250Z,Pick The Right Color Card,yes,2026-12-13T12:00:00.000Z\n"
-             "2026-12-13T12:01:00.000Z,Pick The Right Card,no,2026-12-13T12:00:00.000Z\n");
+    QByteArray lines = "time,test,right,run started\n"
+                       "2026-12-13T12:00:05.250Z,Pick The Right Color Card,yes,"
+                       "2026-12-13T12:00:00.000Z\n"
+                       "2026-12-13T12:01:00.000Z,Pick The Right Card,no,2026-12-13T12:00:00.000Z\n";
+#ifdef Q_OS_WIN
+    // A text file as Windows writes them, each line ended by CR LF.
+    lines.replace("\n", "\r\n");
+#endif
+    QCOMPARE(file.readAll(), lines);
     // Why not, in the system's words (which follow its language).
     QVERIFY(!record->saveCsv(f.folder.filePath(u"no/such/folder/mine.csv"_s)).isEmpty());
     QVERIFY(record->clear());
@@ -255,7 +260,7 @@ void TestRecord::unreadableFileIsMovedAside()
     record->reportTrouble();
     QCOMPARE(f.reported.size(), 1);
     const QString aside = f.folder.filePath(u"record-unreadable-20261213-120000.sqlite"_s);
-    QVERIFY(f.reported.first().text.contains(aside));
+    QVERIFY(f.reported.first().text.contains(QDir::toNativeSeparators(aside)));
     QCOMPARE(digest(aside), before);
 }
 
@@ -437,7 +442,8 @@ void TestRecord::recordWindowShowsTheFigures()
     save->click();
     QCOMPARE(fake.messageBoxes.shown.size(), 1);
     QCOMPARE(fake.messageBoxes.shown.last().owner, &window);
-    const QString told = u"Your record could not be saved as %1: "_s.arg(fake.files.answer);
+    const QString told = u"Your record could not be saved as %1: "_s.arg(
+            QDir::toNativeSeparators(fake.files.answer));
     QVERIFY2(fake.messageBoxes.shown.last().text.startsWith(told) &&
                      fake.messageBoxes.shown.last().text.size() > told.size() + 1,
              qPrintable(fake.messageBoxes.shown.last().text));

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#    include <windows.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 class TestSettings : public QObject
@@ -29,6 +33,7 @@ private slots:
     void storeKeepsScrambledNameAndValue();
     void iniFileKeepsScrambledTexts_data();
     void iniFileKeepsScrambledTexts();
+    void registryHoldsTheScrambledEntry();
 
     void reminderDateReadsBack_data();
     void reminderDateReadsBack();
@@ -49,15 +54,47 @@ private:
     int m_laterRuns = 0;
 };
 
-// The program name under which a later run finds what this application wrote. QSettings keeps
-// the entries it wrote in a per-process cache, so the file must be parsed under a new name to
-// read what a later run reads.
+namespace {
+
+#ifdef Q_OS_WIN
+// Where Windows keeps an application's settings: HKEY_CURRENT_USER\Software\Quorvex\<name>.
+std::wstring registryKey(const QString &application)
+{
+    return (u"Software\\Quorvex\\"_s + application).toStdWString();
+}
+
+// The registry key of one application, copied under another name.
+bool copyRegistryKey(const QString &from, const QString &to)
+{
+    HKEY source = nullptr;
+    HKEY target = nullptr;
+    const bool copied = RegOpenKeyExW(HKEY_CURRENT_USER, registryKey(from).c_str(), 0, KEY_READ,
+                                      &source) == ERROR_SUCCESS &&
+            RegCreateKeyExW(HKEY_CURRENT_USER, registryKey(to).c_str(), 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &target, nullptr) == ERROR_SUCCESS &&
+            RegCopyTreeW(source, nullptr, target) == ERROR_SUCCESS;
+    RegCloseKey(source);
+    RegCloseKey(target);
+    return copied;
+}
+#endif
+
+} // namespace
+
+// The program name under which a later run finds what this application wrote, as it is in the
+// store: QSettings keeps the entries of an INI file it wrote in a per-process cache, so the file
+// (on Windows, the registry key) is read again under a new name.
 QString TestSettings::laterRun(const QString &application)
 {
-    const QString folder = m_config.path() + u"/Quorvex/"_s;
     const QString later = u"later-run-%1"_s.arg(++m_laterRuns);
-    if (!QFile::copy(folder + application + u".ini"_s, folder + later + u".ini"_s))
-        qFatal("no settings file written for %s", qPrintable(application));
+#ifdef Q_OS_WIN
+    const bool copied = copyRegistryKey(application, later);
+#else
+    const QString folder = m_config.path() + u"/Quorvex/"_s;
+    const bool copied = QFile::copy(folder + application + u".ini"_s, folder + later + u".ini"_s);
+#endif
+    if (!copied)
+        qFatal("no settings written for %s", qPrintable(application));
     return later;
 }
 
@@ -108,17 +145,25 @@ void TestSettings::qtBackendRoundTripsEveryCode()
         if (code != '/' && code != '\\')
             texts.append(u"t"_s + QChar(code));
     }
+    // Numbered, as the registry's names know no case: "ta" and "tA" are one name there.
+    const auto name = [&texts](qsizetype text) { return u"k%1 "_s.arg(text) + texts.at(text); };
     QtSettingsBackend backend;
-    for (const QString &text : texts)
-        QVERIFY(backend.write({u"roundtrip"_s, u"Settings"_s, u"k"_s + text}, u"v"_s + text));
+    for (qsizetype text = 0; text < texts.size(); ++text)
+        QVERIFY(backend.write({u"roundtrip"_s, u"Settings"_s, name(text)},
+                              u"v"_s + texts.at(text)));
     const QString later = laterRun(u"roundtrip"_s);
-    for (const QString &text : texts)
-        QCOMPARE(backend.read({later, u"Settings"_s, u"k"_s + text}), std::optional(u"v"_s + text));
+    for (qsizetype text = 0; text < texts.size(); ++text)
+        QCOMPARE(backend.read({later, u"Settings"_s, name(text)}),
+                 std::optional(u"v"_s + texts.at(text)));
     QCOMPARE(backend.read({later, u"Settings"_s, u"absent"_s}), std::optional(QString()));
 }
 
 void TestSettings::qtBackendReportsUnreadableStore()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A registry key the player may not write stands for the INI file's folder on Windows, "
+          "and Wine does not hold a key to its access rights");
+#endif
     QDir(m_config.path()).mkpath(u"Quorvex/broken.ini"_s);
     QtSettingsBackend backend;
     QCOMPARE(backend.read({u"broken"_s, u"Settings"_s, u"name"_s}), std::nullopt);
@@ -158,6 +203,24 @@ void TestSettings::iniFileKeepsScrambledTexts()
     QVERIFY(SettingsStore(backend, u"scrambled"_s).writeSetting(u"Duration"_s, value));
     QCOMPARE(SettingsStore(backend, laterRun(u"scrambled"_s)).readSetting(u"Duration"_s),
              std::optional(value));
+}
+
+// Where the docs say, as the registry editor shows it: the scrambled name of "Duration" with
+// its scrambled value, a string of the registry's own type.
+void TestSettings::registryHoldsTheScrambledEntry()
+{
+#ifndef Q_OS_WIN
+    QSKIP("The registry is Windows'");
+#else
+    QtSettingsBackend backend;
+    QVERIFY(SettingsStore(backend, u"quorvex"_s).writeSetting(u"Duration"_s, u"12/13/2026"_s));
+    wchar_t value[64] = {};
+    DWORD size = sizeof value;
+    QCOMPARE(RegGetValueW(HKEY_CURRENT_USER, (registryKey(u"quorvex"_s) + L"\\Settings").c_str(),
+                          L"K|yh{pvu", RRF_RT_REG_SZ, nullptr, value, &size),
+             LONG(ERROR_SUCCESS));
+    QCOMPARE(QString::fromWCharArray(value), u"8968:6979="_s);
+#endif
 }
 
 void TestSettings::reminderDateReadsBack_data()

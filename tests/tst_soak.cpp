@@ -12,7 +12,13 @@
 #include <QTest>
 #include <QWidget>
 
-#include <unistd.h>
+#ifdef Q_OS_WIN
+#    include <windows.h>
+// After windows.h, which it needs.
+#    include <psapi.h>
+#else
+#    include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,13 +42,21 @@ constexpr int Guesses = 10000 / SessionShare;
 constexpr int WarmUpRoundTrips = 50;
 constexpr int RoundTrips = 1000 / SessionShare;
 
+// The process's memory in RAM: Windows calls it the working set.
 qint64 residentBytes()
 {
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return qint64(counters.WorkingSetSize);
+#else
     QFile statm(u"/proc/self/statm"_s);
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 // Presses "TRY AGAIN" on every result window as soon as it is shown.

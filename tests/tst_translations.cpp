@@ -304,6 +304,16 @@ void TestTranslations::desktopLanguageChosen_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("language");
+#ifdef Q_OS_WIN
+    // Windows' own user language, which Wine sets from LANG: a desktop language list of
+    // LANGUAGE and LC_ variables is Linux's.
+    QTest::newRow("German") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"de"_s;
+    QTest::newRow("a country of the language") << QStringList{u"LANG=de_AT.UTF-8"_s} << u"de"_s;
+    QTest::newRow("French") << QStringList{u"LANG=fr_FR.UTF-8"_s} << u"fr"_s;
+    QTest::newRow("Spanish") << QStringList{u"LANG=es_ES.UTF-8"_s} << u"es"_s;
+    QTest::newRow("English") << QStringList{u"LANG=en_GB.UTF-8"_s} << u"en_US"_s;
+    QTest::newRow("no catalogue") << QStringList{u"LANG=ja_JP.UTF-8"_s} << u"en_US"_s;
+#else
     // The first of LANGUAGE's list with a catalogue, even where the locale is C: Qt's own
     // words follow LANGUAGE so, and the program's must agree with them.
     QTest::newRow("LANGUAGE, locale C") << QStringList{u"LANGUAGE=de"_s, u"LANG=C"_s} << u"de"_s;
@@ -323,6 +333,7 @@ void TestTranslations::desktopLanguageChosen_data()
             << QStringList{u"LANG=de_AT.UTF-8"_s} << u"de"_s;
     QTest::newRow("no catalogue") << QStringList{u"LANG=ja_JP.UTF-8"_s} << u"en_US"_s;
     QTest::newRow("locale C") << QStringList{u"LANG=C"_s} << u"en_US"_s;
+#endif
 }
 
 // Through the program's own loading, in a process of its own under each desktop's settings:
@@ -338,7 +349,8 @@ void TestTranslations::desktopLanguageChosen()
         desktop.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     QProcess probe;
     probe.setProcessEnvironment(desktop);
-    probe.start(QStringLiteral(LANGUAGE_PROBE), {});
+    // As text: on Windows its lines end in CR LF.
+    probe.start(QStringLiteral(LANGUAGE_PROBE), {}, QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY2(probe.waitForFinished(-1), qPrintable(probe.errorString()));
     QCOMPARE(probe.exitCode(), 0);
     const QStringList printed = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
