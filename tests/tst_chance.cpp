@@ -149,14 +149,16 @@ void TestChance::sentences()
 
 void TestChance::longestRunsStayInRange()
 {
-    // No step may overflow, underflow to a wrong 0 or 1, or turn into NaN: the chance falls
-    // with every further right guess and stays a real probability.
+    // No step may overflow, underflow to a wrong 0, or turn into NaN: the chance never rises
+    // with a further right guess and stays a real probability. The first steps lie nearer 1
+    // than a double can tell (1 right in 32,767 colour guesses misses 1 by 10^-9864), so there
+    // 1 is the right answer.
     for (CardTest test : AllCardTests) {
         double previous = 0.0;
         for (int right = 1; right <= MostAttempts; ++right) {
             const double log10Chance =
                     log10ChanceOfAtLeast(right, MostAttempts, facts(test).chancePerGuess());
-            QVERIFY2(std::isfinite(log10Chance) && log10Chance < 0 && log10Chance <= previous,
+            QVERIFY2(std::isfinite(log10Chance) && log10Chance <= 0 && log10Chance <= previous,
                      qPrintable(
                              u"%1 right: %2 after %3"_s.arg(right).arg(log10Chance).arg(previous)));
             previous = log10Chance;
