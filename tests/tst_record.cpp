@@ -219,20 +219,25 @@ void TestRecord::unreadableFileIsMovedAside_data()
     QTest::newRow("not a database") << u"garbage"_s;
     QTest::newRow("another program's database") << u"foreign"_s;
     QTest::newRow("a record with damaged pages") << u"pages"_s;
+    // Not a database by the next guess, which reads the file again once another program's
+    // connection has put the log into it.
+    QTest::newRow("a record written over during the run") << u"written over"_s;
 }
 
 void TestRecord::unreadableFileIsMovedAside()
 {
     QFETCH(QString, damage);
     RecordFixture f;
+    // Opened at its first guess.
+    auto record = f.open();
     if (damage == u"foreign") {
         query(f.file(),
               {u"CREATE TABLE notes (text TEXT)"_s, u"INSERT INTO notes VALUES ('keep me')"_s});
     } else if (damage == u"pages") {
         {
-            auto record = f.open();
+            auto writer = f.open();
             for (int guess = 0; guess < 500; ++guess)
-                record->keep(CardTest::ColorCard, guess % 2 == 0);
+                writer->keep(CardTest::ColorCard, guess % 2 == 0);
         }
         // The table's and the index's first pages, behind a whole header.
         QFile file(f.file());
@@ -240,12 +245,15 @@ void TestRecord::unreadableFileIsMovedAside()
         QVERIFY(file.seek(4096));
         file.write(QByteArray(8192, '\xff'));
     } else {
+        if (damage == u"written over") {
+            record->keep(CardTest::ColorCard, false);
+            query(f.file(), {u"PRAGMA wal_checkpoint(TRUNCATE)"_s});
+        }
         QFile file(f.file());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("this is no record\n").repeated(300));
     }
     const QByteArray before = digest(f.file());
-    auto record = f.open();
     record->keep(CardTest::ColorCard, true);
     record->keep(CardTest::ColorCard, true);
     QCOMPARE(record->tally(CardTest::ColorCard).tries, 2);
