@@ -135,11 +135,9 @@ void TestApplication::cleanup()
 void TestApplication::startUpShowsMainWindow()
 {
     AppFixture f;
-    f.fake.clock.seed = 1234;
     Application *app = f.start();
     QVERIFY(app->mainWindow());
     QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
-    QCOMPARE(f.fake.random.seeds, QList<quint64>{1234});
     QVERIFY(f.fake.messageBoxes.shown.isEmpty());
     QVERIFY(!app->exitWindow());
     // The record is opened at the first guess, not at start.
@@ -161,7 +159,6 @@ void TestApplication::secondCopyShowsOnlyTheNotice()
     QCOMPARE(box.icon, MessageIcon::Information);
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    QVERIFY(f.fake.random.seeds.isEmpty());
 }
 
 void TestApplication::reminderAskedOnceBeforeMainWindow_data()
@@ -230,7 +227,6 @@ void TestApplication::closeRoadsShowExitWindow()
 void TestApplication::testStartAndBackHideExitWindow()
 {
     AppFixture f;
-    f.fake.clock.seed = 99;
     Application *app = f.start();
     QPointer<MainWindow> firstMain = app->mainWindow();
     firstMain->findChild<QPushButton *>("cmdRightCard")->click();
@@ -238,11 +234,10 @@ void TestApplication::testStartAndBackHideExitWindow()
     // Each window shows once the one it replaces is off the screen.
     QVERIFY(f.visibleWindows().isEmpty());
     QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
-    // The first test start loaded the exit window, which reseeded the generator, but it never
-    // reached the screen: it has no native window yet.
+    // The first test start loaded the exit window, but it never reached the screen: it has no
+    // native window yet.
     QVERIFY(app->exitWindow());
     QVERIFY(!app->exitWindow()->windowHandle());
-    QCOMPARE(f.fake.random.seeds, (QList<quint64>{99, 99}));
     QTRY_VERIFY(!firstMain);
 
     QPointer<ExitPromoWindow> exitWindow = app->exitWindow();
@@ -257,7 +252,6 @@ void TestApplication::testStartAndBackHideExitWindow()
     QWidget *bottomBar = app->mainWindow()->findChild<QWidget *>("Frame5");
     QCOMPARE(bottomBar->childAt(20, 20)->objectName(), u"lblFullBrand"_s);
     QCOMPARE(app->mainWindow()->findChild<QLabel *>("lblCaption")->text(), QString());
-    QCOMPARE(f.fake.random.seeds.size(), 2);
 }
 
 void TestApplication::scoresSurviveBack()
@@ -418,15 +412,14 @@ void TestApplication::recordTroubleToldAfterTheVerdict()
     QCOMPARE(f.fake.messageBoxes.shown.first().owner, app->testWindow());
 }
 
-// Runs started at the same millisecond of two days draw different cards: the clock that once
-// seeded the generator foretells nothing.
+// Runs started at the same millisecond of two days draw different cards: the time of day
+// foretells nothing.
 void TestApplication::drawsNotForetoldByTheClock()
 {
     auto twentyDrawnCards = [](const QDate &day) {
         FakePlatform fake;
         fake.clock.date = day;
         fake.clock.time = QTime(12, 34, 56, 789);
-        fake.clock.seed = quint64(fake.clock.time.msecsSinceStartOfDay());
         QtRandomSource realSource;
         Platform platform{fake.messageBoxes,  fake.browser, fake.settings,
                           fake.clock,         realSource,   fake.sleeper,

@@ -4,7 +4,6 @@
 #include "referralpanel.h"
 #include "webpages.h"
 
-#include "platform/clock.h"
 #include "platform/randomsource.h"
 #include "product/titles.h"
 #include "widgets/buttons.h"
@@ -177,6 +176,5 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     // Load steps; the caption and the window icon came with ClassicWindow.
     showPicture(picExitPromoIcon, services.icon.pixmap(32, 32));
     picExitPromoIcon->setAccessibleName(ApplicationTitle);
-    services.random.reseed(services.clock.timeOfDaySeed());
     forumNotice->setText(forumText(drawForumText(services.random.next())));
 }

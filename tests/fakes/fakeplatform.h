@@ -82,11 +82,9 @@ class FixedClock final : public Clock
 public:
     QDate today() override { return date; }
     QDateTime now() override { return QDateTime(date, time, Qt::UTC); }
-    quint64 timeOfDaySeed() override { return seed; }
 
     QDate date{2026, 12, 13};
     QTime time{12, 0};
-    quint64 seed = 42;
 };
 
 // The site base address the tests' pages live under.
@@ -110,12 +108,10 @@ public:
         script.pop_front();
         return r;
     }
-    void reseed(quint64 seed) override { seeds.append(seed); }
 
     std::deque<double> script;
     double fallback = 0.5;
     int draws = 0;
-    QList<quint64> seeds;
 };
 
 class RecordingSleeper final : public Sleeper
