@@ -82,7 +82,7 @@ MainWindow::MainWindow(const MainWindowServices &services)
     m_welcomeTimer = new QTimer(bottomBar);
     m_welcomeTimer->setInterval(TickInterval);
     connect(m_welcomeTimer, &QTimer::timeout, this, &MainWindow::advanceWelcomeLine);
-    m_branding = std::make_unique<BrandingLabels>(bottomBar, services.pages);
+    m_branding = std::make_unique<BrandingLabels>(addBrandingLabels(bottomBar, services.pages));
 
     QWidget *fraMain = buildPlayArea(client);
     stackTopFirst({bannerBar, bottomBar, fraMain});

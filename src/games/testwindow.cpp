@@ -85,8 +85,9 @@ TestWindow::TestWindow(const TestWindowServices &services)
     m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7680, 300, 1260, 465},
                                //: Button, 84 x 31 px: one line of about 12 characters.
                                tr("&Exit"));
-    // Nothing in this window brings the co-branding label forward.
-    BrandingLabels branding(bottomBar, services.pages);
+    // Nothing in this window brings the co-branding label forward, so nothing keeps the
+    // labels' handle.
+    addBrandingLabels(bottomBar, services.pages);
     connect(cmdBack, &QPushButton::clicked, this, &TestWindow::requestBack);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 

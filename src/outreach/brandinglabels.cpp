@@ -40,16 +40,22 @@ ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const char *name, const QS
 
 } // namespace
 
-BrandingLabels::BrandingLabels(QWidget *bottomBar, WebPages &pages)
-    : m_fullBrand(
-              makeBrandingLabel(bottomBar, "lblFullBrand", fullBrandOffer() + moreDetailsLink()))
-    , m_coBrand(makeBrandingLabel(bottomBar, "lblCobrand", displayedCaption(coBrandCaption())))
+BrandingLabels::BrandingLabels(ClickableLabel *fullBrand, ClickableLabel *coBrand)
+    : m_fullBrand(fullBrand), m_coBrand(coBrand)
+{ }
+
+BrandingLabels addBrandingLabels(QWidget *bottomBar, WebPages &pages)
 {
-    QObject::connect(m_fullBrand, &ClickableLabel::clicked, bottomBar,
+    ClickableLabel *fullBrand =
+            makeBrandingLabel(bottomBar, "lblFullBrand", fullBrandOffer() + moreDetailsLink());
+    ClickableLabel *coBrand =
+            makeBrandingLabel(bottomBar, "lblCobrand", displayedCaption(coBrandCaption()));
+    QObject::connect(fullBrand, &ClickableLabel::clicked, bottomBar,
                      [&pages] { pages.open(PageKey::FullyBranded); });
-    QObject::connect(m_coBrand, &ClickableLabel::clicked, bottomBar,
+    QObject::connect(coBrand, &ClickableLabel::clicked, bottomBar,
                      [&pages] { pages.open(PageKey::CoBrand); });
-    stackTopFirst({m_fullBrand, m_coBrand});
+    stackTopFirst({fullBrand, coBrand});
+    return {fullBrand, coBrand};
 }
 
 void BrandingLabels::applyDraw(int draw)
