@@ -107,6 +107,7 @@ private slots:
     void closeRoadsShowExitWindow_data();
     void closeRoadsShowExitWindow();
     void testStartAndBackHideExitWindow();
+    void exitWindowStaysOffUnderAQuestionOnTheWay();
     void scoresSurviveBack();
     void recordOpensFromTheFileMenus();
     void heldEnterGuessesOnce_data();
@@ -252,6 +253,31 @@ void TestApplication::testStartAndBackHideExitWindow()
     QWidget *bottomBar = app->mainWindow()->findChild<QWidget *>("Frame5");
     QCOMPARE(bottomBar->childAt(20, 20)->objectName(), u"lblFullBrand"_s);
     QCOMPARE(app->mainWindow()->findChild<QLabel *>("lblCaption")->text(), QString());
+}
+
+// The main window that Back makes asks whether to look for an update when the reminder fell due
+// while the game stayed open. The event loop runs under the question, and the exit window that
+// the test window's close loaded stays off the screen meanwhile.
+void TestApplication::exitWindowStaysOffUnderAQuestionOnTheWay()
+{
+    AppFixture f;
+    f.storeReminderDate(f.fake.clock.date.addDays(-14));
+    Application *app = f.start();
+    QVERIFY(f.fake.messageBoxes.shown.isEmpty());
+    app->openTestWindow(CardTest::ColorCard);
+    QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
+    f.fake.clock.date = f.fake.clock.date.addDays(1);
+    QList<QWidget *> shownUnderTheQuestion;
+    f.fake.messageBoxes.whileShown = [&f, &shownUnderTheQuestion] {
+        QCoreApplication::processEvents();
+        shownUnderTheQuestion = f.visibleWindows();
+    };
+    app->back();
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
+    QCOMPARE(f.fake.messageBoxes.shown.first().buttons, MessageButtons::YesNo);
+    QVERIFY(!shownUnderTheQuestion.contains(app->exitWindow()));
+    QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
+    QVERIFY(!app->exitWindow()->windowHandle());
 }
 
 void TestApplication::scoresSurviveBack()

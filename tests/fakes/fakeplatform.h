@@ -20,6 +20,8 @@ public:
     MessageAnswer show(const MessageBoxRequest &box) override
     {
         shown.append(box);
+        if (whileShown)
+            whileShown();
         if (answers.empty())
             return box.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
         const MessageAnswer answer = answers.front();
@@ -29,6 +31,8 @@ public:
 
     QList<MessageBoxRequest> shown;
     std::deque<MessageAnswer> answers;
+    // Runs while a box is up, where a real box runs the event loop until it is answered.
+    std::function<void()> whileShown;
 };
 
 class FakeBrowser final : public Browser
