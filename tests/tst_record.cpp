@@ -520,7 +520,8 @@ void TestRecord::recordWindowSaysWhatCannotBeDone_data()
 }
 
 // Where the record can be read but not written, or not kept at all, the window says so where
-// the figures stand, and a greyed Clear Record says why.
+// the figures stand, and a greyed Clear Record says why; so does a greyed Save As CSV where
+// there is no record to read.
 void TestRecord::recordWindowSaysWhatCannotBeDone()
 {
     QFETCH(bool, readable);
@@ -542,18 +543,24 @@ void TestRecord::recordWindowSaysWhatCannotBeDone()
     RecordWindow window(record, boxes, files, nullptr);
     auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
     auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
+    auto *save = window.findChild<QPushButton *>(u"cmdSave"_s);
     QVERIFY(!clear->isEnabled());
     QVERIFY(!clear->toolTip().isEmpty());
     QCOMPARE(clear->accessibleDescription(), clear->toolTip());
+    QCOMPARE(save->accessibleDescription(), save->toolTip());
     if (readable) {
         QVERIFY2(colour->text().startsWith(u"Pick The Right Color Card: 1 right in 1."_s),
                  qPrintable(colour->text()));
         QVERIFY(clear->toolTip().contains(u"read but not written"_s));
+        QVERIFY(save->isEnabled());
+        QCOMPARE(save->toolTip(), QString());
     } else {
         QCOMPARE(colour->text(),
                  u"Pick The Right Color Card: no guesses to show, as your record cannot be "
                  "kept."_s);
         QVERIFY(clear->toolTip().contains(u"not kept"_s));
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(save->toolTip(), u"Your record is not kept, so there is nothing to save."_s);
     }
 }
 

@@ -27,6 +27,14 @@ constexpr int CourseDarkening = 160;
 constexpr std::array<const char *, AllCardTests.size()> SentenceNames{"lblColorRecord",
                                                                       "lblCardRecord"};
 
+// Enabled where nothing stands in the way; else greyed, and its tooltip and description say why.
+void enableOrSayWhyNot(QPushButton *button, const QString &whyNot)
+{
+    button->setEnabled(whyNot.isEmpty());
+    button->setToolTip(whyNot);
+    button->setAccessibleDescription(whyNot);
+}
+
 } // namespace
 
 RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, FileChooser &files,
@@ -74,15 +82,15 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
             this, "cmdClear", {240, 6510, 1800, 465},
             //: Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.
             tr("&Clear Record"));
-    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 6510, 1800, 465},
-                                          //: Button, 120 x 31 px: one line of about 18 characters.
-                                          tr("&Save As CSV..."));
+    m_cmdSave = makeGreyButton(this, "cmdSave", {2160, 6510, 1800, 465},
+                               //: Button, 120 x 31 px: one line of about 18 characters.
+                               tr("&Save As CSV..."));
     QPushButton *cmdClose = makeGreyButton(
             this, "cmdClose", {7620, 6510, 1260, 465},
             //: Button, 84 x 31 px: one line of about 12 characters. Closes this window.
             tr("Close"));
     connect(m_cmdClear, &QPushButton::clicked, this, &RecordWindow::clearRecord);
-    connect(cmdSave, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
+    connect(m_cmdSave, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     cmdClose->setDefault(true);
     cmdClose->setFocus();
@@ -116,19 +124,27 @@ void RecordWindow::showFigures()
                                 : tr("No guesses yet."));
     m_luckLines->setVisible(m_chart->hasLuckLines());
     showWhetherClearable();
+    showWhetherSavable();
 }
 
 void RecordWindow::showWhetherClearable()
 {
     const GuessRecord::State state = m_record.state();
-    m_cmdClear->setEnabled(state == GuessRecord::State::Kept);
-    QString why;
+    QString whyNot;
     if (state == GuessRecord::State::ReadOnly)
-        why = tr("Your record can be read but not written, so it cannot be cleared.");
+        whyNot = tr("Your record can be read but not written, so it cannot be cleared.");
     else if (state == GuessRecord::State::NotKept)
-        why = tr("Your record is not kept, so there is nothing to clear.");
-    m_cmdClear->setToolTip(why);
-    m_cmdClear->setAccessibleDescription(why);
+        whyNot = tr("Your record is not kept, so there is nothing to clear.");
+    enableOrSayWhyNot(m_cmdClear, whyNot);
+}
+
+void RecordWindow::showWhetherSavable()
+{
+    // A record that can be read can be saved, even one that cannot be written.
+    enableOrSayWhyNot(m_cmdSave,
+                      m_record.state() == GuessRecord::State::NotKept
+                              ? tr("Your record is not kept, so there is nothing to save.")
+                              : QString());
 }
 
 void RecordWindow::clearRecord()
