@@ -110,8 +110,8 @@ private slots:
     void exitWindowStaysOffUnderAQuestionOnTheWay();
     void scoresSurviveBack();
     void recordOpensFromTheFileMenus();
-    void heldEnterGuessesOnce_data();
-    void heldEnterGuessesOnce();
+    void heldKeyGuessesOnce_data();
+    void heldKeyGuessesOnce();
     void enterWithoutTimesGuessesEachTime();
     void recordTroubleToldAfterTheVerdict();
     void drawsNotForetoldByTheClock();
@@ -343,22 +343,30 @@ void TestApplication::recordOpensFromTheFileMenus()
     }
 }
 
-void TestApplication::heldEnterGuessesOnce_data()
+void TestApplication::heldKeyGuessesOnce_data()
 {
+    QTest::addColumn<int>("key");
     QTest::addColumn<bool>("markedAsRepeats");
     QTest::addColumn<bool>("releasedBetween");
-    // As an X server with detectable repeats sends them, as most desktops' do.
-    QTest::newRow("repeats as presses marked as repeats") << true << false;
-    QTest::newRow("repeats as a release and a press marked as repeats") << true << true;
-    // As an X server without detectable repeats sends them, when the press comes too late for
-    // Qt to see the pair.
-    QTest::newRow("repeats as a release and a press of one instant") << false << true;
+    for (const auto &[key, name] : {std::pair{Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}}) {
+        // As an X server with detectable repeats sends them, as most desktops' do.
+        QTest::addRow("%s: repeats as presses marked as repeats", name)
+                << int(key) << true << false;
+        QTest::addRow("%s: repeats as a release and a press marked as repeats", name)
+                << int(key) << true << true;
+        // As an X server without detectable repeats sends them, when the press comes too late
+        // for Qt to see the pair.
+        QTest::addRow("%s: repeats as a release and a press of one instant", name)
+                << int(key) << false << true;
+    }
 }
 
-// A held Enter presses once: its repeats neither close the verdict it brought nor pick again
-// once TRY AGAIN has closed it.
-void TestApplication::heldEnterGuessesOnce()
+// A held key guesses once, Enter at its press and Space at its release (the first a repeat
+// brings, or the last): its repeats neither close the verdict it brought nor pick again once
+// TRY AGAIN has closed it.
+void TestApplication::heldKeyGuessesOnce()
 {
+    QFETCH(int, key);
     QFETCH(bool, markedAsRepeats);
     QFETCH(bool, releasedBetween);
     AppFixture f;
@@ -367,33 +375,35 @@ void TestApplication::heldEnterGuessesOnce()
     QTRY_VERIFY(app->testWindow() && app->testWindow()->isVisible());
     auto *face = app->testWindow()->findChild<QPushButton *>(u"cmdBlackCard"_s);
     ulong instant = 1000;
-    auto sendEnter = [&instant](QWidget *widget, QEvent::Type type, bool repeat) {
-        QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
-        enter.setTimestamp(instant);
-        QApplication::sendEvent(widget, &enter);
+    auto sendKey = [&instant, key](QWidget *widget, QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QKeySequence(key).toString(), repeat);
+        event.setTimestamp(instant);
+        QApplication::sendEvent(widget, &event);
     };
-    auto repeatEnter = [&](QWidget *widget) {
+    auto repeatKey = [&](QWidget *widget) {
         instant += 33;
         if (releasedBetween)
-            sendEnter(widget, QEvent::KeyRelease, markedAsRepeats);
-        sendEnter(widget, QEvent::KeyPress, markedAsRepeats);
+            sendKey(widget, QEvent::KeyRelease, markedAsRepeats);
+        sendKey(widget, QEvent::KeyPress, markedAsRepeats);
     };
     // Any verdict that a repeat brings up is counted and ended.
-    const VerdictCloser closer([repeatEnter](QWidget *result) {
+    const VerdictCloser closer([repeatKey](QWidget *result) {
         for (int k = 0; k < 3; ++k)
-            repeatEnter(result->findChild<QPushButton *>(u"cmdTry"_s));
+            repeatKey(result->findChild<QPushButton *>(u"cmdTry"_s));
     });
-    sendEnter(face, QEvent::KeyPress, false);
+    sendKey(face, QEvent::KeyPress, false);
     for (int k = 0; k < 3; ++k)
-        repeatEnter(face);
+        repeatKey(face);
     instant += 400;
-    sendEnter(face, QEvent::KeyRelease, false);
+    sendKey(face, QEvent::KeyRelease, false);
     QCOMPARE(closer.verdicts(), 1);
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 1);
 
-    // Let go, Enter presses again.
+    // Let go, the key guesses again.
     instant += 500;
-    sendEnter(face, QEvent::KeyPress, false);
+    sendKey(face, QEvent::KeyPress, false);
+    instant += 80;
+    sendKey(face, QEvent::KeyRelease, false);
     QCOMPARE(closer.verdicts(), 2);
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 2);
 }
@@ -619,6 +629,12 @@ void TestApplication::spaceRefusedInEmailBoxes()
     name->setFocus();
     QTest::keyClicks(name, u"Jo Ann"_s);
     QCOMPARE(name->text(), u"Jo Ann"_s);
+    // A held Space goes on typing: only buttons are kept from its repeats.
+    for (int k = 0; k < 2; ++k) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s, true);
+        QApplication::sendEvent(name, &repeat);
+    }
+    QCOMPARE(name->text(), u"Jo Ann  "_s);
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     exitWindow->close();
 }
