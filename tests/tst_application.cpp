@@ -348,16 +348,20 @@ void TestApplication::heldKeyGuessesOnce_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("markedAsRepeats");
     QTest::addColumn<bool>("releasedBetween");
+    QTest::addColumn<bool>("splitByThePause");
     for (const auto &[key, name] : {std::pair{Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}}) {
         // As an X server with detectable repeats sends them, as most desktops' do.
         QTest::addRow("%s: repeats as presses marked as repeats", name)
-                << int(key) << true << false;
+                << int(key) << true << false << false;
         QTest::addRow("%s: repeats as a release and a press marked as repeats", name)
-                << int(key) << true << true;
+                << int(key) << true << true << false;
         // As an X server without detectable repeats sends them, when the press comes too late
         // for Qt to see the pair.
         QTest::addRow("%s: repeats as a release and a press of one instant", name)
-                << int(key) << false << true;
+                << int(key) << false << true << false;
+        // The input queued during the pause is dropped; a pair's press can come after it.
+        QTest::addRow("%s: a release of one instant in the pause, its press after it", name)
+                << int(key) << false << true << true;
     }
 }
 
@@ -369,16 +373,22 @@ void TestApplication::heldKeyGuessesOnce()
     QFETCH(int, key);
     QFETCH(bool, markedAsRepeats);
     QFETCH(bool, releasedBetween);
+    QFETCH(bool, splitByThePause);
     AppFixture f;
     Application *app = f.start();
     app->openTestWindow(CardTest::ColorCard);
     QTRY_VERIFY(app->testWindow() && app->testWindow()->isVisible());
     auto *face = app->testWindow()->findChild<QPushButton *>(u"cmdBlackCard"_s);
     ulong instant = 1000;
-    auto sendKey = [&instant, key](QWidget *widget, QEvent::Type type, bool repeat) {
-        QKeyEvent event(type, key, Qt::NoModifier, QKeySequence(key).toString(), repeat);
-        event.setTimestamp(instant);
-        QApplication::sendEvent(widget, &event);
+    auto keyEvent = [&instant, key](QEvent::Type type, bool repeat) {
+        auto *event =
+                new QKeyEvent(type, key, Qt::NoModifier, QKeySequence(key).toString(), repeat);
+        event->setTimestamp(instant);
+        return event;
+    };
+    auto sendKey = [&keyEvent](QWidget *widget, QEvent::Type type, bool repeat) {
+        const std::unique_ptr<QKeyEvent> event(keyEvent(type, repeat));
+        QApplication::sendEvent(widget, event.get());
     };
     auto repeatKey = [&](QWidget *widget) {
         instant += 33;
@@ -386,10 +396,24 @@ void TestApplication::heldKeyGuessesOnce()
             sendKey(widget, QEvent::KeyRelease, markedAsRepeats);
         sendKey(widget, QEvent::KeyPress, markedAsRepeats);
     };
-    // Any verdict that a repeat brings up is counted and ended.
-    const VerdictCloser closer([repeatKey](QWidget *result) {
+    bool pressAfterThePause = false;
+    if (splitByThePause) {
+        f.fake.sleeper.duringPause = [&] {
+            instant += 33;
+            QCoreApplication::postEvent(QApplication::focusWidget(),
+                                        keyEvent(QEvent::KeyRelease, markedAsRepeats));
+            pressAfterThePause = true;
+        };
+    }
+    // Any verdict that a repeat brings up is counted and ended; one the repeats closed, counted.
+    int closedByTheKey = 0;
+    const VerdictCloser closer([&](QWidget *result) {
+        auto *cmdTry = result->findChild<QPushButton *>(u"cmdTry"_s);
+        if (std::exchange(pressAfterThePause, false))
+            sendKey(cmdTry, QEvent::KeyPress, markedAsRepeats);
         for (int k = 0; k < 3; ++k)
-            repeatKey(result->findChild<QPushButton *>(u"cmdTry"_s));
+            repeatKey(cmdTry);
+        closedByTheKey += !result->isVisible();
     });
     sendKey(face, QEvent::KeyPress, false);
     for (int k = 0; k < 3; ++k)
@@ -397,9 +421,11 @@ void TestApplication::heldKeyGuessesOnce()
     instant += 400;
     sendKey(face, QEvent::KeyRelease, false);
     QCOMPARE(closer.verdicts(), 1);
+    QCOMPARE(closedByTheKey, 0);
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 1);
 
     // Let go, the key guesses again.
+    f.fake.sleeper.duringPause = nullptr;
     instant += 500;
     sendKey(face, QEvent::KeyPress, false);
     instant += 80;
