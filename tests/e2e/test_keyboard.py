@@ -10,7 +10,7 @@ from play_checks import pointer_location
 from session import must, wait_for, wait_for_change, wait_until
 
 WINDOW_MANAGERS = ["none", "openbox", "xfwm4", "mutter"]
-HELD_KEYS = True  # Enter is held over a verdict below
+HELD_KEYS = True  # Enter and Space are held below
 # The focus mark's corner dot and the pixel after it, on each face.
 WHITE_ON_BLACK = (WHITE, BLACK)
 WHITE_ON_RED = (WHITE, SIGNAL_RED)
@@ -76,6 +76,25 @@ def test_enter_held_on_a_face_makes_one_guess(game, desktop, home):
         time.sleep(1)
     finally:
         desktop.key_up("Return")
+    assert desktop.window_count(RESULT_TITLE) == 1, "the verdict outlasts the held key"
+    assert guesses(home) == kept + 1, "which made one guess"
+    desktop.keys_to(desktop.wait_window(RESULT_TITLE), "space")
+    assert desktop.wait_count(RESULT_TITLE, 0), "Space on TRY AGAIN closes it"
+    assert guesses(home) == kept + 1, "and no other guess follows"
+
+
+def test_space_held_on_a_face_makes_one_guess(game, desktop, home):
+    """Space held as a player holds it down, over its repeats: a face picks on Space's release,
+    and the repeats, whether Qt can tell them or not, make no other and close no verdict."""
+    kept = guesses(home)
+    desktop.focus_window(game.test_window)
+    desktop.key_down("space")
+    try:
+        # What the repeats must not do cannot be waited for: held on past the repeat delay.
+        time.sleep(2)
+    finally:
+        desktop.key_up("space")
+    assert wait_until(lambda: desktop.window(RESULT_TITLE)), "Space held makes a guess"
     assert desktop.window_count(RESULT_TITLE) == 1, "the verdict outlasts the held key"
     assert guesses(home) == kept + 1, "which made one guess"
     desktop.keys_to(desktop.wait_window(RESULT_TITLE), "space")
