@@ -6,7 +6,6 @@
 #include "platform/randomsource.h"
 #include "widgets/fonts.h"
 #include "widgets/labels.h"
-#include "widgets/palette.h"
 #include "widgets/panels.h"
 
 #include <cmath>
@@ -24,26 +23,22 @@ QString coBrandCaption()
             "co-branding.");
 }
 
-constexpr TwipsRect BrandingRect{120, 240, 5745, 615};
-
-ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const char *name, const QString &text)
+ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const ControlRow &control,
+                                  const QString &text)
 {
     return makeLinkLabel(bottomBar,
-                         {.name = name,
-                          .rect = BrandingRect,
+                         {.control = control,
                           .text = text,
                           .font = verdana(8.25, Weight::Bold, Underline::Yes),
-                          .color = Colors::InviteBlue,
-                          .wordWrap = true,
-                          .background = Colors::PanelPeach});
+                          .wordWrap = true});
 }
 
 } // namespace
 
-BrandingLabels::BrandingLabels(QWidget *bottomBar, WebPages &pages)
-    : m_fullBrand(
-              makeBrandingLabel(bottomBar, "lblFullBrand", fullBrandOffer() + moreDetailsLink()))
-    , m_coBrand(makeBrandingLabel(bottomBar, "lblCobrand", displayedCaption(coBrandCaption())))
+BrandingLabels::BrandingLabels(QWidget *bottomBar, const ControlRow &fullBrand,
+                               const ControlRow &coBrand, WebPages &pages)
+    : m_fullBrand(makeBrandingLabel(bottomBar, fullBrand, fullBrandOffer() + moreDetailsLink()))
+    , m_coBrand(makeBrandingLabel(bottomBar, coBrand, displayedCaption(coBrandCaption())))
 {
     QObject::connect(m_fullBrand, &ClickableLabel::clicked, bottomBar,
                      [&pages] { pages.open(PageKey::FullyBranded); });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "widgets/windowtable.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,8 +21,9 @@ QString moreDetailsLink();
 class BrandingLabels
 {
 public:
-    // Places lblFullBrand in front of lblCobrand in the bottom bar.
-    BrandingLabels(QWidget *bottomBar, WebPages &pages);
+    // Places lblFullBrand in front of lblCobrand in the bottom bar, each where its row says.
+    BrandingLabels(QWidget *bottomBar, const ControlRow &fullBrand, const ControlRow &coBrand,
+                   WebPages &pages);
 
     // Brings one label to the front, or neither, by drawCoBrand's number.
     void applyDraw(int draw);
