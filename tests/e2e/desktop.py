@@ -410,14 +410,18 @@ class Desktop:
             raise RuntimeError("the path of the wm_sync tool: QUORVEX_WM_SYNC")
         return subprocess.run([tool], env=self.env).returncode
 
-    def assert_arrival(self, wid, name):
-        """Under a window manager: the window given the keyboard, as the window manager does it
-        for a window of its own accord."""
+    def arrival_fault(self, wid, name):
+        """Under a window manager, None once the window has been given the keyboard, as the
+        window manager does it for a window of its own accord; else what went wrong."""
         if not self.x11_window_manager or wait_until(lambda: self.has_keyboard(wid)):
-            return
+            return None
         focus = self.focused_window()
         holder = f"{focus} ({self.window_name(focus)})" if focus else "none"
-        raise AssertionError(f"{name} gets the keyboard\n  the keyboard is with window {holder}")
+        return f"{name} gets the keyboard\n  the keyboard is with window {holder}"
+
+    def assert_arrival(self, wid, name):
+        fault = self.arrival_fault(wid, name)
+        assert fault is None, fault
 
     # --- Menus ---
     def open_menu(self, menu_key, pid):
