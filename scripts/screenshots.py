@@ -29,7 +29,7 @@ CROSSING = 60
 def view(desktop, wid, path):
     """What the program draws: its window, and whatever of its own lies over it (the frames
     openbox draws differ from desktop to desktop)."""
-    desktop.screen_image(*desktop.geometry(wid)).save_png(path)
+    desktop.screen_image(*desktop.geometry(wid)).save(path)
     print(path)
 
 

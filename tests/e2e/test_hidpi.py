@@ -156,7 +156,7 @@ def colour_test(game, desktop, home, tables, about_and_record):
     left, top, width, height = tables.test.box("picDeckOfCards").scaled(SCALE)
 
     def difference_on_screen(picture):
-        desktop.image(test_window, left, game.menu + top, width, height).save_ppm(ball)
+        desktop.image(test_window, left, game.menu + top, width, height).save(ball)
         return difference(ball, picture)
 
     seen.sharp = wait_for(lambda: difference_on_screen(os.path.join(PICTURES,
