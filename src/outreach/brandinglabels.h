@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "widgets/windowtable.h"
+
 #include <QObject>
 #include <QString>
 
@@ -29,8 +31,10 @@ private:
     ClickableLabel *m_coBrand;
 };
 
-// Makes both labels in the bottom bar, lblFullBrand in front of lblCobrand.
-BrandingLabels addBrandingLabels(QWidget *bottomBar, WebPages &pages);
+// Makes both labels in the bottom bar, each where its row says, lblFullBrand in front of
+// lblCobrand.
+BrandingLabels addBrandingLabels(QWidget *bottomBar, const ControlRow &fullBrand,
+                                 const ControlRow &coBrand, WebPages &pages);
 
 // r x 6 + 1 rounded to the nearest whole number, halves to even, 1..7. 1, 3 and 5 bring the
 // co-branding label to the front, 2, 4 and 6 the full-branding one, and 7 changes nothing.

@@ -8,14 +8,29 @@ from Xlib.ext import xtest
 from game import RESULT_TITLE
 
 
-def assert_placement(desktop, wid, name, over=None):
-    """The window, frame and all, centred over its owner (over the screen when it has none),
-    and staying where it first showed."""
+def placement_fault(desktop, wid, name, over=None):
+    """None when the window, frame and all, is centred over its owner (over the screen when it
+    has none) and stays where it first showed; else what is wrong."""
     first_seen = desktop.geometry(wid)
     off = desktop.off_centre(wid, over)
-    assert off is None, (f"{name} is centred{' over its owner' if over else ''}, frame and all"
-                         f"\n  off centre by {off[0]}, {off[1]} px")
-    assert desktop.stays_put(wid, first_seen), f"{name} stays where it first showed"
+    if off is not None:
+        return (f"{name} is centred{' over its owner' if over else ''}, frame and all"
+                f"\n  off centre by {off[0]}, {off[1]} px")
+    if not desktop.stays_put(wid, first_seen):
+        return f"{name} stays where it first showed"
+    return None
+
+
+def assert_placement(desktop, wid, name, over=None):
+    fault = placement_fault(desktop, wid, name, over)
+    assert fault is None, fault
+
+
+def face_colour(desktop, wid, box, menu=0):
+    """The commonest colour of a band just inside a button's top edge (its tables.Box), above
+    its caption."""
+    left, top, width, _ = box
+    return desktop.area_colours(wid, left + 4, menu + top + 2, width - 8, 3)[0]
 
 
 @contextmanager
