@@ -15,7 +15,6 @@
 #include "widgets/labels.h"
 #include "widgets/menus.h"
 #include "widgets/notice.h"
-#include "widgets/palette.h"
 #include "widgets/panels.h"
 
 #include <QCloseEvent>

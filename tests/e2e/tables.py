@@ -34,7 +34,6 @@ class WindowTable:
     def __init__(self, name, table):
         self.name = name
         self.client_width, self.client_height = table["clientArea"]["pixels"]
-        self.background = table["background"]
         self.controls = {control["name"]: control for control in table["controls"]}
 
     def _control(self, name):
@@ -96,12 +95,10 @@ class WindowTables:
         with open(path) as tables:
             data = json.load(tables)
         self.focus_mark_inset = data["focusMarkInset"]
-        self._windows = {name: WindowTable(name, table)
-                         for name, table in data["windows"].items()}
-        self.main, self.test, self.result = (self._windows[name] for name in
-                                             ("frmMain", "frmDisplay", "frmResult"))
-        self.about, self.exit, self.record = (self._windows[name] for name in
-                                              ("frmAbout", "frmExitPromo", "frmRecord"))
+        windows = {name: WindowTable(name, table) for name, table in data["windows"].items()}
+        self.main, self.test, self.result, self.about, self.exit = (
+            windows[name]
+            for name in ("frmMain", "frmDisplay", "frmResult", "frmAbout", "frmExitPromo"))
 
 
 @functools.cache
