@@ -13,13 +13,14 @@ PACKAGES="cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite qt6-l10n-tools
 qt6-translations-l10n libxkbcommon-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra"
 
 # The checking build (Clang and its sanitizer runtime), valgrind for the benchmarks, the
-# display servers, window managers and X11 tools of the real-window scenarios with pytest and
-# python-xlib that run them, the accessibility stack and Orca, and the package's tools.
+# display servers, window managers and X11 tools of the real-window scenarios with pytest,
+# python-xlib and Pillow that run them, the accessibility stack and Orca, the package's tools,
+# and the clang-format that holds the code's layout.
 TEST_PACKAGES="clang libclang-rt-14-dev valgrind xvfb xauth xdotool x11-utils x11-xserver-utils
 desktop-file-utils appstream imagemagick openbox xfwm4 mutter faketime at-spi2-core
-python3-pyatspi python3-pytest python3-xlib dbus-daemon orca speech-dispatcher
+python3-pil python3-pyatspi python3-pytest python3-xlib dbus-daemon orca speech-dispatcher
 speech-dispatcher-espeak-ng espeak-ng dpkg-dev lintian devscripts sqlite3 weston xwayland
-qt6-wayland"
+qt6-wayland clang-format-14"
 
 # MinGW-w64; what building Qt and SQLite for Windows from Debian's sources takes (dpkg-source,
 # SQLite's own build with Tcl, the fonts and Qt's catalogues the game ships), NSIS for the

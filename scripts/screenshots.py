@@ -16,7 +16,6 @@ TOP = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 sys.path.insert(0, os.path.join(TOP, "tests", "e2e"))
 
 from game import RESULT_TITLE, Game  # noqa: E402
-from places import box, centre  # noqa: E402
 from session import Processes, become_subreaper, must, stop_on_terminate, wait_until  # noqa: E402
 from stage import Home, desktop_environment, start_desktop, start_display  # noqa: E402
 
@@ -30,15 +29,16 @@ CROSSING = 60
 def view(desktop, wid, path):
     """What the program draws: its window, and whatever of its own lies over it (the frames
     openbox draws differ from desktop to desktop)."""
-    desktop.screen_image(*desktop.geometry(wid)).save_png(path)
+    desktop.screen_image(*desktop.geometry(wid)).save(path)
     print(path)
 
 
 def welcome_line_centred(game, desktop):
-    """Whether the moving welcome line stands about in the middle of its black strip (593 x 45
-    px below the menu bar)."""
-    text = desktop.image(game.main, 8, game.menu + 64, 593, 45).trim()
-    return text is not None and text.width > 200 and abs(text.x + text.width / 2 - 296) < 30
+    """Whether the moving welcome line stands about in the middle of its black strip (Label1,
+    where the play area shows it)."""
+    left, top, width, height = game.tables.main.visible_box("Label1")
+    text = desktop.image(game.main, left, game.menu + top, width, height).trim()
+    return text is not None and text.width > 200 and abs(text.x + text.width / 2 - width / 2) < 30
 
 
 def tooltip_shows(game, desktop):
@@ -53,18 +53,18 @@ def shoot(game, desktop, out):
          "the welcome line in the middle of its strip")
     view(desktop, main, os.path.join(out, "main-window.png"))
 
-    test_window = game.start_test(centre("cmdRightCard"))
-    game.click_in(test_window, *centre("picCard0"))
+    test_window = game.start_test("cmdRightCard")
+    game.click_test("picCard0")
     desktop.wait_window(RESULT_TITLE)
     view(desktop, test_window, os.path.join(out, "eight-card-test-verdict.png"))
     must(game.close_result(), "the result window to close")
     main = game.go_back()
 
-    game.click_in(main, *centre("cmdScore"))
+    game.click_main("cmdScore")
     # Over the score text, its tooltip tells what chance alone gives. It is wider than the
     # window, which the view is cropped to: pointed at near the text's left edge, it starts
     # inside.
-    left, top, _, height = box("txtScore")
+    left, top, _, height = game.tables.main.box("txtScore")
     window = desktop.geometry(main)
     desktop.move_pointer(window.x + left + 8, window.y + game.menu + top + height // 2)
     must(wait_until(lambda: tooltip_shows(game, desktop)), "the score text's tooltip")

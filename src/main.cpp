@@ -14,11 +14,14 @@ int main(int argc, char *argv[])
     QStringList given;
     for (int k = 0; k < argc; ++k)
         given.append(QString::fromLocal8Bit(argv[k]));
-    if (const auto answer = answerBeforeQt(given))
+    const SplitArguments split = splitAtOptionsEnd(given);
+    if (const auto answer = answerBeforeQt(split.options))
         return tell(*answer);
-    QtArguments arguments(argc, argv, QProcessEnvironment::systemEnvironment());
+    // Qt reads every argument it is given as an option: it is given only the options.
+    QtArguments arguments(int(split.options.size()), argv,
+                          QProcessEnvironment::systemEnvironment());
     QApplication qapp(arguments.argc(), arguments.argv());
-    if (const auto answer = answerLeftOver(QCoreApplication::arguments()))
+    if (const auto answer = answerLeftOver(QCoreApplication::arguments(), split.operands))
         return tell(*answer);
     if (!arguments.hasDisplay())
         return tell(noDisplayAnswer(given));

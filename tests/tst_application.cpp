@@ -107,10 +107,11 @@ private slots:
     void closeRoadsShowExitWindow_data();
     void closeRoadsShowExitWindow();
     void testStartAndBackHideExitWindow();
+    void exitWindowStaysOffUnderAQuestionOnTheWay();
     void scoresSurviveBack();
     void recordOpensFromTheFileMenus();
-    void heldEnterGuessesOnce_data();
-    void heldEnterGuessesOnce();
+    void heldKeyGuessesOnce_data();
+    void heldKeyGuessesOnce();
     void enterWithoutTimesGuessesEachTime();
     void recordTroubleToldAfterTheVerdict();
     void drawsNotForetoldByTheClock();
@@ -135,11 +136,9 @@ void TestApplication::cleanup()
 void TestApplication::startUpShowsMainWindow()
 {
     AppFixture f;
-    f.fake.clock.seed = 1234;
     Application *app = f.start();
     QVERIFY(app->mainWindow());
     QCOMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
-    QCOMPARE(f.fake.random.seeds, QList<quint64>{1234});
     QVERIFY(f.fake.messageBoxes.shown.isEmpty());
     QVERIFY(!app->exitWindow());
     // The record is opened at the first guess, not at start.
@@ -161,7 +160,6 @@ void TestApplication::secondCopyShowsOnlyTheNotice()
     QCOMPARE(box.icon, MessageIcon::Information);
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    QVERIFY(f.fake.random.seeds.isEmpty());
 }
 
 void TestApplication::reminderAskedOnceBeforeMainWindow_data()
@@ -230,7 +228,6 @@ void TestApplication::closeRoadsShowExitWindow()
 void TestApplication::testStartAndBackHideExitWindow()
 {
     AppFixture f;
-    f.fake.clock.seed = 99;
     Application *app = f.start();
     QPointer<MainWindow> firstMain = app->mainWindow();
     firstMain->findChild<QPushButton *>("cmdRightCard")->click();
@@ -238,11 +235,10 @@ void TestApplication::testStartAndBackHideExitWindow()
     // Each window shows once the one it replaces is off the screen.
     QVERIFY(f.visibleWindows().isEmpty());
     QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
-    // The first test start loaded the exit window, which reseeded the generator, but it never
-    // reached the screen: it has no native window yet.
+    // The first test start loaded the exit window, but it never reached the screen: it has no
+    // native window yet.
     QVERIFY(app->exitWindow());
     QVERIFY(!app->exitWindow()->windowHandle());
-    QCOMPARE(f.fake.random.seeds, (QList<quint64>{99, 99}));
     QTRY_VERIFY(!firstMain);
 
     QPointer<ExitPromoWindow> exitWindow = app->exitWindow();
@@ -257,7 +253,31 @@ void TestApplication::testStartAndBackHideExitWindow()
     QWidget *bottomBar = app->mainWindow()->findChild<QWidget *>("Frame5");
     QCOMPARE(bottomBar->childAt(20, 20)->objectName(), u"lblFullBrand"_s);
     QCOMPARE(app->mainWindow()->findChild<QLabel *>("lblCaption")->text(), QString());
-    QCOMPARE(f.fake.random.seeds.size(), 2);
+}
+
+// The main window that Back makes asks whether to look for an update when the reminder fell due
+// while the game stayed open. The event loop runs under the question, and the exit window that
+// the test window's close loaded stays off the screen meanwhile.
+void TestApplication::exitWindowStaysOffUnderAQuestionOnTheWay()
+{
+    AppFixture f;
+    f.storeReminderDate(f.fake.clock.date.addDays(-14));
+    Application *app = f.start();
+    QVERIFY(f.fake.messageBoxes.shown.isEmpty());
+    app->openTestWindow(CardTest::ColorCard);
+    QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->testWindow()});
+    f.fake.clock.date = f.fake.clock.date.addDays(1);
+    QList<QWidget *> shownUnderTheQuestion;
+    f.fake.messageBoxes.whileShown = [&f, &shownUnderTheQuestion] {
+        QCoreApplication::processEvents();
+        shownUnderTheQuestion = f.visibleWindows();
+    };
+    app->back();
+    QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
+    QCOMPARE(f.fake.messageBoxes.shown.first().buttons, MessageButtons::YesNo);
+    QVERIFY(!shownUnderTheQuestion.contains(app->exitWindow()));
+    QTRY_COMPARE(f.visibleWindows(), QList<QWidget *>{app->mainWindow()});
+    QVERIFY(!app->exitWindow()->windowHandle());
 }
 
 void TestApplication::scoresSurviveBack()
@@ -323,57 +343,93 @@ void TestApplication::recordOpensFromTheFileMenus()
     }
 }
 
-void TestApplication::heldEnterGuessesOnce_data()
+void TestApplication::heldKeyGuessesOnce_data()
 {
+    QTest::addColumn<int>("key");
     QTest::addColumn<bool>("markedAsRepeats");
     QTest::addColumn<bool>("releasedBetween");
-    // As an X server with detectable repeats sends them, as most desktops' do.
-    QTest::newRow("repeats as presses marked as repeats") << true << false;
-    QTest::newRow("repeats as a release and a press marked as repeats") << true << true;
-    // As an X server without detectable repeats sends them, when the press comes too late for
-    // Qt to see the pair.
-    QTest::newRow("repeats as a release and a press of one instant") << false << true;
+    QTest::addColumn<bool>("splitByThePause");
+    for (const auto &[key, name] : {std::pair{Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}}) {
+        // As an X server with detectable repeats sends them, as most desktops' do.
+        QTest::addRow("%s: repeats as presses marked as repeats", name)
+                << int(key) << true << false << false;
+        QTest::addRow("%s: repeats as a release and a press marked as repeats", name)
+                << int(key) << true << true << false;
+        // As an X server without detectable repeats sends them, when the press comes too late
+        // for Qt to see the pair.
+        QTest::addRow("%s: repeats as a release and a press of one instant", name)
+                << int(key) << false << true << false;
+        // The input queued during the pause is dropped; a pair's press can come after it.
+        QTest::addRow("%s: a release of one instant in the pause, its press after it", name)
+                << int(key) << false << true << true;
+    }
 }
 
-// A held Enter presses once: its repeats neither close the verdict it brought nor pick again
-// once TRY AGAIN has closed it.
-void TestApplication::heldEnterGuessesOnce()
+// A held key guesses once, Enter at its press and Space at its release (the first a repeat
+// brings, or the last): its repeats neither close the verdict it brought nor pick again once
+// TRY AGAIN has closed it.
+void TestApplication::heldKeyGuessesOnce()
 {
+    QFETCH(int, key);
     QFETCH(bool, markedAsRepeats);
     QFETCH(bool, releasedBetween);
+    QFETCH(bool, splitByThePause);
     AppFixture f;
     Application *app = f.start();
     app->openTestWindow(CardTest::ColorCard);
     QTRY_VERIFY(app->testWindow() && app->testWindow()->isVisible());
     auto *face = app->testWindow()->findChild<QPushButton *>(u"cmdBlackCard"_s);
     ulong instant = 1000;
-    auto sendEnter = [&instant](QWidget *widget, QEvent::Type type, bool repeat) {
-        QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
-        enter.setTimestamp(instant);
-        QApplication::sendEvent(widget, &enter);
+    auto keyEvent = [&instant, key](QEvent::Type type, bool repeat) {
+        auto *event =
+                new QKeyEvent(type, key, Qt::NoModifier, QKeySequence(key).toString(), repeat);
+        event->setTimestamp(instant);
+        return event;
     };
-    auto repeatEnter = [&](QWidget *widget) {
+    auto sendKey = [&keyEvent](QWidget *widget, QEvent::Type type, bool repeat) {
+        const std::unique_ptr<QKeyEvent> event(keyEvent(type, repeat));
+        QApplication::sendEvent(widget, event.get());
+    };
+    auto repeatKey = [&](QWidget *widget) {
         instant += 33;
         if (releasedBetween)
-            sendEnter(widget, QEvent::KeyRelease, markedAsRepeats);
-        sendEnter(widget, QEvent::KeyPress, markedAsRepeats);
+            sendKey(widget, QEvent::KeyRelease, markedAsRepeats);
+        sendKey(widget, QEvent::KeyPress, markedAsRepeats);
     };
-    // Any verdict that a repeat brings up is counted and ended.
-    const VerdictCloser closer([repeatEnter](QWidget *result) {
+    bool pressAfterThePause = false;
+    if (splitByThePause) {
+        f.fake.sleeper.duringPause = [&] {
+            instant += 33;
+            QCoreApplication::postEvent(QApplication::focusWidget(),
+                                        keyEvent(QEvent::KeyRelease, markedAsRepeats));
+            pressAfterThePause = true;
+        };
+    }
+    // Any verdict that a repeat brings up is counted and ended; one the repeats closed, counted.
+    int closedByTheKey = 0;
+    const VerdictCloser closer([&](QWidget *result) {
+        auto *cmdTry = result->findChild<QPushButton *>(u"cmdTry"_s);
+        if (std::exchange(pressAfterThePause, false))
+            sendKey(cmdTry, QEvent::KeyPress, markedAsRepeats);
         for (int k = 0; k < 3; ++k)
-            repeatEnter(result->findChild<QPushButton *>(u"cmdTry"_s));
+            repeatKey(cmdTry);
+        closedByTheKey += !result->isVisible();
     });
-    sendEnter(face, QEvent::KeyPress, false);
+    sendKey(face, QEvent::KeyPress, false);
     for (int k = 0; k < 3; ++k)
-        repeatEnter(face);
+        repeatKey(face);
     instant += 400;
-    sendEnter(face, QEvent::KeyRelease, false);
+    sendKey(face, QEvent::KeyRelease, false);
     QCOMPARE(closer.verdicts(), 1);
+    QCOMPARE(closedByTheKey, 0);
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 1);
 
-    // Let go, Enter presses again.
+    // Let go, the key guesses again.
+    f.fake.sleeper.duringPause = nullptr;
     instant += 500;
-    sendEnter(face, QEvent::KeyPress, false);
+    sendKey(face, QEvent::KeyPress, false);
+    instant += 80;
+    sendKey(face, QEvent::KeyRelease, false);
     QCOMPARE(closer.verdicts(), 2);
     QCOMPARE(app->scoreBoard().score(CardTest::ColorCard).attempts, 2);
 }
@@ -418,15 +474,14 @@ void TestApplication::recordTroubleToldAfterTheVerdict()
     QCOMPARE(f.fake.messageBoxes.shown.first().owner, app->testWindow());
 }
 
-// Runs started at the same millisecond of two days draw different cards: the clock that once
-// seeded the generator foretells nothing.
+// Runs started at the same millisecond of two days draw different cards: the time of day
+// foretells nothing.
 void TestApplication::drawsNotForetoldByTheClock()
 {
     auto twentyDrawnCards = [](const QDate &day) {
         FakePlatform fake;
         fake.clock.date = day;
         fake.clock.time = QTime(12, 34, 56, 789);
-        fake.clock.seed = quint64(fake.clock.time.msecsSinceStartOfDay());
         QtRandomSource realSource;
         Platform platform{fake.messageBoxes,  fake.browser, fake.settings,
                           fake.clock,         realSource,   fake.sleeper,
@@ -600,6 +655,12 @@ void TestApplication::spaceRefusedInEmailBoxes()
     name->setFocus();
     QTest::keyClicks(name, u"Jo Ann"_s);
     QCOMPARE(name->text(), u"Jo Ann"_s);
+    // A held Space goes on typing: only buttons are kept from its repeats.
+    for (int k = 0; k < 2; ++k) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s, true);
+        QApplication::sendEvent(name, &repeat);
+    }
+    QCOMPARE(name->text(), u"Jo Ann  "_s);
     QCOMPARE(f.fake.messageBoxes.shown.size(), 1);
     exitWindow->close();
 }

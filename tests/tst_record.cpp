@@ -224,20 +224,25 @@ void TestRecord::unreadableFileIsMovedAside_data()
     QTest::newRow("not a database") << u"garbage"_s;
     QTest::newRow("another program's database") << u"foreign"_s;
     QTest::newRow("a record with damaged pages") << u"pages"_s;
+    // Not a database by the next guess, which reads the file again once another program's
+    // connection has put the log into it.
+    QTest::newRow("a record written over during the run") << u"written over"_s;
 }
 
 void TestRecord::unreadableFileIsMovedAside()
 {
     QFETCH(QString, damage);
     RecordFixture f;
+    // Opened at its first guess.
+    auto record = f.open();
     if (damage == u"foreign") {
         query(f.file(),
               {u"CREATE TABLE notes (text TEXT)"_s, u"INSERT INTO notes VALUES ('keep me')"_s});
     } else if (damage == u"pages") {
         {
-            auto record = f.open();
+            auto writer = f.open();
             for (int guess = 0; guess < 500; ++guess)
-                record->keep(CardTest::ColorCard, guess % 2 == 0);
+                writer->keep(CardTest::ColorCard, guess % 2 == 0);
         }
         // The table's and the index's first pages, behind a whole header.
         QFile file(f.file());
@@ -245,12 +250,15 @@ void TestRecord::unreadableFileIsMovedAside()
         QVERIFY(file.seek(4096));
         file.write(QByteArray(8192, '\xff'));
     } else {
+        if (damage == u"written over") {
+            record->keep(CardTest::ColorCard, false);
+            query(f.file(), {u"PRAGMA wal_checkpoint(TRUNCATE)"_s});
+        }
         QFile file(f.file());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("this is no record\n").repeated(300));
     }
     const QByteArray before = digest(f.file());
-    auto record = f.open();
     record->keep(CardTest::ColorCard, true);
     record->keep(CardTest::ColorCard, true);
     QCOMPARE(record->tally(CardTest::ColorCard).tries, 2);
@@ -518,7 +526,8 @@ void TestRecord::recordWindowSaysWhatCannotBeDone_data()
 }
 
 // Where the record can be read but not written, or not kept at all, the window says so where
-// the figures stand, and a greyed Clear Record says why.
+// the figures stand, and a greyed Clear Record says why; so does a greyed Save As CSV where
+// there is no record to read.
 void TestRecord::recordWindowSaysWhatCannotBeDone()
 {
     QFETCH(bool, readable);
@@ -540,18 +549,24 @@ void TestRecord::recordWindowSaysWhatCannotBeDone()
     RecordWindow window(record, boxes, files, nullptr);
     auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
     auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
+    auto *save = window.findChild<QPushButton *>(u"cmdSave"_s);
     QVERIFY(!clear->isEnabled());
     QVERIFY(!clear->toolTip().isEmpty());
     QCOMPARE(clear->accessibleDescription(), clear->toolTip());
+    QCOMPARE(save->accessibleDescription(), save->toolTip());
     if (readable) {
         QVERIFY2(colour->text().startsWith(u"Pick The Right Color Card: 1 right in 1."_s),
                  qPrintable(colour->text()));
         QVERIFY(clear->toolTip().contains(u"read but not written"_s));
+        QVERIFY(save->isEnabled());
+        QCOMPARE(save->toolTip(), QString());
     } else {
         QCOMPARE(colour->text(),
                  u"Pick The Right Color Card: no guesses to show, as your record cannot be "
                  "kept."_s);
         QVERIFY(clear->toolTip().contains(u"not kept"_s));
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(save->toolTip(), u"Your record is not kept, so there is nothing to save."_s);
     }
 }
 

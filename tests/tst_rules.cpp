@@ -76,7 +76,6 @@ void TestRules::colorVerdict()
 void TestRules::dealStaysInSlotRanges()
 {
     QtRandomSource random;
-    random.reseed(7);
     QSet<int> seen;
     for (int deal = 0; deal < 2000; ++deal) {
         const DealtCards cards = dealCards(random);
@@ -163,7 +162,6 @@ void TestRules::forumTextDraw()
 void TestRules::realSourceStaysBelowOne()
 {
     QtRandomSource random;
-    random.reseed(1);
     int counts[LastPicture + 1] = {};
     constexpr int Draws = 52 * 2000;
     for (int i = 0; i < Draws; ++i) {

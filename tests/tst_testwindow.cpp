@@ -10,6 +10,7 @@
 #include "widgets/picturebutton.h"
 
 #include <QAccessible>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +23,14 @@ const QString RightMessage = u"This is the Right Answer! Now take a deep breath,
                              u"and aim to predict the right answer again."_s;
 const QString WrongMessage = u"Incorrect: Don't lose hope! Relax, take a deep breath, keep a calm "
                              u"mind and guess again."_s;
+
+// A pixel of a control as it is painted, at x, y in its own pixels.
+QColor pixelOf(QWidget *widget, int x, int y)
+{
+    const QImage image = widget->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio)));
+}
 
 // The same pixels at the same density: the card a picture shows.
 bool showsPicture(const QPixmap &shown, const QPixmap &expected)
@@ -104,6 +113,8 @@ private slots:
     void spacePicks();
     void focusMark_data();
     void focusMark();
+    void escOnAMenuGivesTheFocusBack_data();
+    void escOnAMenuGivesTheFocusBack();
     void backAndLinks();
 };
 
@@ -634,11 +645,7 @@ void TestTestWindow::focusMark()
     TestFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.open(test)));
     QWidget *widget = f.child(control);
-    auto pixelAt = [widget](int x, int y) {
-        const QImage image = widget->grab().toImage();
-        const qreal ratio = image.devicePixelRatio();
-        return image.pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio)));
-    };
+    auto pixelAt = [widget](int x, int y) { return pixelOf(widget, x, y); };
     const QSize before = widget->size();
     widget->setFocus();
     // Four pixels in, dots on every other pixel; nothing moves or grows.
@@ -649,6 +656,49 @@ void TestTestWindow::focusMark()
     QCOMPARE(widget->size(), before);
     f.child(control == u"cmdRedCard"_s ? "cmdBlackCard" : "cmdBack")->setFocus();
     QCOMPARE_NE(pixelAt(4, 4), dot);
+}
+
+void TestTestWindow::escOnAMenuGivesTheFocusBack_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("road");
+    QTest::newRow("File, opened by Alt+F") << u"mnuFile"_s << u"Alt+F"_s;
+    QTest::newRow("Help, opened by Alt+H") << u"mnuHelp"_s << u"Alt+H"_s;
+    QTest::newRow("Help, reached by Right from File") << u"mnuHelp"_s << u"Alt+F Right"_s;
+    QTest::newRow("File, opened by a click") << u"mnuFile"_s << u"click"_s;
+}
+
+// Esc closes the menu and the keyboard is back on the control that had it, marked; the next
+// Esc is the window's.
+void TestTestWindow::escOnAMenuGivesTheFocusBack()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, road);
+    TestFixture f;
+    TestWindow *window = f.open(CardTest::ColorCard);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    int closed = 0;
+    connect(window, &ClassicWindow::closed, this, [&closed] { ++closed; });
+    QWidget *face = f.child("cmdBlackCard");
+    QCOMPARE(QApplication::focusWidget(), face);
+    auto *open = window->menuBar()->findChild<QMenu *>(menu);
+    if (road == u"click") {
+        QMenuBar *bar = window->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(open->menuAction()).center());
+    } else {
+        QTest::keyClick(window, road == u"Alt+H" ? Qt::Key_H : Qt::Key_F, Qt::AltModifier);
+    }
+    if (road == u"Alt+F Right")
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), open);
+    QTest::keyClick(open, Qt::Key_Escape);
+    QVERIFY(!open->isVisible());
+    QCOMPARE(window->menuBar()->activeAction(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), face);
+    QCOMPARE(pixelOf(face, 4, 4), QColor(Qt::white));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(closed, 1);
 }
 
 void TestTestWindow::backAndLinks()

@@ -255,7 +255,7 @@ void TestTranslations::everyWindowFits()
     // The exit window with each of its forum texts, and the About window.
     for (double r : {0.0, 0.25, 0.5, 0.75}) {
         fake.random.script = {r};
-        ExitPromoWindow exit({fake.random, fake.clock, fake.messageBoxes, pages, QIcon()});
+        ExitPromoWindow exit({fake.random, fake.messageBoxes, pages, QIcon()});
         problems += problemsOf(&exit);
     }
     problems += problemsOf(std::make_unique<AboutWindow>(pages).get());

@@ -493,6 +493,10 @@
         <source>Your record is not kept, so there is nothing to clear.</source>
         <translation>Ihr Verlauf wird nicht gespeichert, daher gibt es nichts zu löschen.</translation>
     </message>
+    <message>
+        <source>Your record is not kept, so there is nothing to save.</source>
+        <translation>Ihr Verlauf wird nicht gespeichert, daher gibt es nichts zu exportieren.</translation>
+    </message>
 </context>
 <context>
     <name>Referral</name>

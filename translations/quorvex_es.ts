@@ -493,6 +493,10 @@
         <source>Your record is not kept, so there is nothing to clear.</source>
         <translation>Su historial no se conserva, así que no hay nada que borrar.</translation>
     </message>
+    <message>
+        <source>Your record is not kept, so there is nothing to save.</source>
+        <translation>Su historial no se conserva, así que no hay nada que exportar.</translation>
+    </message>
 </context>
 <context>
     <name>Referral</name>

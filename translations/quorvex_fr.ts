@@ -493,6 +493,10 @@
         <source>Your record is not kept, so there is nothing to clear.</source>
         <translation>Votre historique n’est pas conservé&#xa0;: il n’y a rien à vider.</translation>
     </message>
+    <message>
+        <source>Your record is not kept, so there is nothing to save.</source>
+        <translation>Votre historique n’est pas conservé&#xa0;: il n’y a rien à exporter.</translation>
+    </message>
 </context>
 <context>
     <name>Referral</name>

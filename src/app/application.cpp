@@ -46,7 +46,6 @@ bool Application::startUp()
         endProgram();
         return false;
     }
-    m_platform.random.reseed(m_platform.clock.timeOfDaySeed());
     // Asked here and again by the main window's load steps, by design: an answer stores
     // today's date, so the second check stays quiet.
     m_reminder.check();
@@ -70,11 +69,11 @@ void Application::openTestWindow(CardTest test)
     connect(m_test, &TestWindow::backRequested, this, &Application::back);
     connect(m_test, &TestWindow::recordRequested, this, &Application::showRecord);
     connect(m_test, &ClassicWindow::closed, this, &Application::closeToExitWindow);
-    // Dealt before the main window closes: its close loads the exit window, which reseeds the
-    // generator.
+    // Dealt before the main window closes, whose close loads the exit window: the deal takes
+    // the next draws, the exit window's forum text the one after them.
     m_test->prepareTest(test);
     // Closing the main window runs the ordinary close step, so the first test start creates
-    // (and seeds) the exit window.
+    // the exit window.
     closeOnTheWay(m_main);
     showOnceOffScreen(m_test);
 }
@@ -113,7 +112,7 @@ void Application::closeToExitWindow()
         return;
     if (!m_exit) {
         m_exit = new ExitPromoWindow(
-                {m_platform.random, m_platform.clock, m_platform.messageBoxes, m_pages, m_imgIcon});
+                {m_platform.random, m_platform.messageBoxes, m_pages, m_imgIcon});
         connect(m_exit, &ClassicWindow::closed, this, &Application::endProgram);
     }
     // Shown and hidden again at once, it would flash; and X11 window managers that see it

@@ -53,7 +53,8 @@ private:
     void showOnceOffScreen(QWidget *window);
     void showWaitingWindow();
     // Closes a window on the way to another one: its close step loads the exit window but
-    // keeps it off the screen.
+    // keeps it off the screen, also while a question on the way (the update reminder of the
+    // main window that Back makes) runs the event loop.
     void closeOnTheWay(QWidget *window);
     void tellRecordTrouble(const RecordTrouble &trouble);
 

@@ -33,31 +33,49 @@ QString help(const QString &program)
             .arg(program);
 }
 
+CommandLineAnswer refusal(const QString &program, const QString &what, const QString &argument)
+{
+    return {UsageError,
+            QStringLiteral("%1: %2 '%3'\nTry '%1 --help' for more information.\n")
+                    .arg(program, what, argument),
+            true};
+}
+
 } // namespace
 
-std::optional<CommandLineAnswer> answerBeforeQt(const QStringList &arguments)
+SplitArguments splitAtOptionsEnd(const QStringList &arguments)
 {
-    const QString program = programName(arguments);
-    const QStringList options = arguments.mid(1);
-    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h")))
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"), 1);
+    if (end < 0)
+        return {arguments, {}};
+    return {arguments.first(end), arguments.mid(end + 1)};
+}
+
+std::optional<CommandLineAnswer> answerBeforeQt(const QStringList &options)
+{
+    const QString program = programName(options);
+    const QStringList given = options.mid(1);
+    if (given.contains(QStringLiteral("--help")) || given.contains(QStringLiteral("-h")))
         return CommandLineAnswer{0, help(program), false};
-    if (options.contains(QStringLiteral("--version")))
+    if (given.contains(QStringLiteral("--version")))
         return CommandLineAnswer{0, program + QStringLiteral(" " QUORVEX_VERSION "\n"), false};
     return std::nullopt;
 }
 
-std::optional<CommandLineAnswer> answerLeftOver(const QStringList &argumentsAfterQt)
+std::optional<CommandLineAnswer> answerLeftOver(const QStringList &optionsAfterQt,
+                                                const QStringList &operands)
 {
-    if (argumentsAfterQt.size() < 2)
-        return std::nullopt;
-    const QString program = programName(argumentsAfterQt);
-    const QString argument = argumentsAfterQt.at(1);
-    const QString what = argument.startsWith(u'-') ? QStringLiteral("unknown option")
-                                                   : QStringLiteral("unexpected argument");
-    return CommandLineAnswer{UsageError,
-                             QStringLiteral("%1: %2 '%3'\nTry '%1 --help' for more information.\n")
-                                     .arg(program, what, argument),
-                             true};
+    const QString program = programName(optionsAfterQt);
+    if (optionsAfterQt.size() >= 2) {
+        const QString argument = optionsAfterQt.at(1);
+        return refusal(program,
+                       argument.startsWith(u'-') ? QStringLiteral("unknown option")
+                                                 : QStringLiteral("unexpected argument"),
+                       argument);
+    }
+    if (!operands.isEmpty())
+        return refusal(program, QStringLiteral("unexpected argument"), operands.first());
+    return std::nullopt;
 }
 
 CommandLineAnswer noDisplayAnswer(const QStringList &arguments)

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "hovercaption.h"
+#include "mainwindowtable.h"
 
 #include "assets/catalogue.h"
 #include "games/chance.h"
@@ -27,9 +28,8 @@
 
 namespace {
 
-constexpr TwipsSize ClientArea{9120, 6555};
-constexpr TwipsRect PlayArea{120, 840, 8895, 4935};
-constexpr TwipsRect WelcomeLine{1920, 120, 4035, 675};
+constexpr const ControlRow &PlayArea = MainWindowTable["fraMain"];
+constexpr const ControlRow &WelcomeLine = MainWindowTable["lblWelCome"];
 constexpr auto TickInterval = std::chrono::milliseconds(100);
 
 QString scoreCaption()
@@ -44,14 +44,12 @@ QString okCaption()
     return QCoreApplication::translate("MainWindow", "Ok");
 }
 
-QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &rect, CardTest test)
+QPushButton *makeTestButton(QWidget *parent, const ControlRow &control, CardTest test)
 {
     QPushButton *button = makeButton(parent,
-                                     {.name = name,
-                                      .rect = rect,
+                                     {.control = control,
                                       .caption = facts(test).name(),
-                                      .font = verdana(12, Weight::Bold),
-                                      .face = facts(test).buttonColor});
+                                      .font = verdana(12, Weight::Bold)});
     setHandPointer(button);
     return button;
 }
@@ -59,30 +57,28 @@ QPushButton *makeTestButton(QWidget *parent, const char *name, const TwipsRect &
 } // namespace
 
 MainWindow::MainWindow(const MainWindowServices &services)
-    : ClassicWindow({.name = "frmMain",
-                     .clientArea = ClientArea,
-                     .background = Qt::black,
-                     .icon = appIcon(),
-                     .font = verdana(8.25)})
+    : ClassicWindow({.table = MainWindowTable, .icon = appIcon(), .font = verdana(8.25)})
     , m_scores(services.scores)
     , m_random(services.random)
-    , m_marquee(WelcomeLine.width, PlayArea.width)
+    , m_marquee(WelcomeLine.rect.width, PlayArea.rect.width)
 {
     QWidget *client = clientArea();
     buildMenus(services.pages);
 
-    QWidget *bannerBar =
-            makeBanner(client, {120, 120, 8895, 615}, {120, 120, 8625, 585}, services.pages);
+    QWidget *bannerBar = makeBanner(client, MainWindowTable["Frame2"], MainWindowTable["Label61"],
+                                    services.pages);
 
-    QWidget *bottomBar = makePanel(client, "Frame5", {120, 5400, 8895, 975}, Colors::PanelPeach);
-    m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7440, 320, 1260, 465},
+    QWidget *bottomBar = makePanel(client, MainWindowTable["Frame5"]);
+    m_cmdExit = makeGreyButton(bottomBar, MainWindowTable["cmdExit"],
                                //: Button, 84 x 31 px: one line of about 12 characters.
                                tr("&Exit"));
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_welcomeTimer = new QTimer(bottomBar);
     m_welcomeTimer->setInterval(TickInterval);
     connect(m_welcomeTimer, &QTimer::timeout, this, &MainWindow::advanceWelcomeLine);
-    m_branding = std::make_unique<BrandingLabels>(bottomBar, services.pages);
+    m_branding = std::make_unique<BrandingLabels>(
+            addBrandingLabels(bottomBar, MainWindowTable["lblFullBrand"],
+                              MainWindowTable["lblCobrand"], services.pages));
 
     QWidget *fraMain = buildPlayArea(client);
     stackTopFirst({bannerBar, bottomBar, fraMain});
@@ -99,7 +95,7 @@ MainWindow::MainWindow(const MainWindowServices &services)
     // Load steps.
     services.reminder.check();
     m_hoverCaption->setText(QString());
-    moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.top);
+    moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.rect.top);
     m_welcomeTimer->start();
 }
 
@@ -107,42 +103,34 @@ MainWindow::~MainWindow() = default;
 
 QWidget *MainWindow::buildPlayArea(QWidget *client)
 {
-    QWidget *fraMain = makePanel(client, "fraMain", PlayArea, Colors::PanelPeach);
+    QWidget *fraMain = makePanel(client, PlayArea);
 
-    m_cmdRightCard =
-            makeTestButton(fraMain, "cmdRightCard", {4560, 2160, 3615, 1215}, CardTest::RightCard);
+    m_cmdRightCard = makeTestButton(fraMain, MainWindowTable["cmdRightCard"], CardTest::RightCard);
     connect(m_cmdRightCard, &QPushButton::clicked, this,
             [this] { emit testRequested(CardTest::RightCard); });
 
     m_cmdScore = makeButton(fraMain,
-                            {.name = "cmdScore",
-                             .rect = {360, 3780, 8175, 615},
+                            {.control = MainWindowTable["cmdScore"],
                              .caption = scoreCaption(),
-                             .font = verdana(9, Weight::Bold),
-                             .face = Colors::ButtonGrey});
+                             .font = verdana(9, Weight::Bold)});
     connect(m_cmdScore, &QPushButton::clicked, this, &MainWindow::toggleScoreView);
     // The button's new caption and the view's text are read out as the view opens or closes.
     m_scoreNotice = new Notice(fraMain);
 
-    m_cmdPickCards =
-            makeTestButton(fraMain, "cmdPickCards", {720, 2160, 3615, 1215}, CardTest::ColorCard);
+    m_cmdPickCards = makeTestButton(fraMain, MainWindowTable["cmdPickCards"], CardTest::ColorCard);
     connect(m_cmdPickCards, &QPushButton::clicked, this,
             [this] { emit testRequested(CardTest::ColorCard); });
 
     QLabel *invitation = makeLabel(
             fraMain,
-            {.name = "Label3",
-             .rect = {2640, 1680, 0, 0},
+            {.control = MainWindowTable["Label3"],
              //: One line sized to its text, from 176 px into a 593 px panel: at most about 39 characters.
              .text = tr("Click On One option and get started! "),
-             .font = verdana(9.75, Weight::Bold),
-             .color = Colors::InviteBlue,
-             .sizing = Sizing::ToText});
+             .font = verdana(9.75, Weight::Bold)});
 
     QLabel *introduction = makeLabel(
             fraMain,
-            {.name = "Label2",
-             .rect = {240, 855, 8295, 855},
+            {.control = MainWindowTable["Label2"],
              //: Wrapped in 553 x 57 px: 4 lines of about 92 characters.
              .text = tr(
                      "Welcome to Quorvex. Psychic abilities exists within all of us. But some "
@@ -156,29 +144,20 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
     // Moves and changes color ten times a second: its text is laid out only once.
     m_lblWelCome = makeStaticTextLabel(
             fraMain,
-            {.name = "lblWelCome",
-             .rect = WelcomeLine,
+            {.control = WelcomeLine,
              //: The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.
              .text = tr("Wel Come To Quorvex. This Will help You to "
                         "Improve Your Psychic Abilities"),
              .font = verdana(8.25, Weight::Bold),
-             .color = Colors::SignalRed,
              .alignment = Qt::AlignHCenter | Qt::AlignTop,
-             .wordWrap = true,
-             .background = Qt::black});
+             .wordWrap = true});
 
-    m_lblCaption = makeLabel(fraMain,
-                             {.name = "lblCaption",
-                              .rect = {3960, 3430, 0, 0},
-                              .font = verdana(9, Weight::Bold),
-                              .color = Colors::InviteBlue,
-                              .sizing = Sizing::ToText});
+    m_lblCaption =
+            makeLabel(fraMain,
+                      {.control = MainWindowTable["lblCaption"], .font = verdana(9, Weight::Bold)});
 
-    QLabel *welcomeStrip = makeLabel(fraMain,
-                                     {.name = "Label1",
-                                      .rect = {-120, 120, 9015, 735},
-                                      .font = verdana(8.25),
-                                      .background = Qt::black});
+    QLabel *welcomeStrip =
+            makeLabel(fraMain, {.control = MainWindowTable["Label1"], .font = verdana(8.25)});
 
     stackTopFirst({m_cmdRightCard, m_cmdScore, m_cmdPickCards, invitation, introduction,
                    m_lblWelCome, m_lblCaption, welcomeStrip});
@@ -200,27 +179,25 @@ void MainWindow::buildMenus(WebPages &pages)
 void MainWindow::advanceWelcomeLine()
 {
     const QColor color = m_marquee.tick(m_random);
-    moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.top);
+    moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.rect.top);
     setTextColor(m_lblWelCome, color);
 }
 
 // Built when first opened: the first paint never shows it.
 void MainWindow::buildScoreView()
 {
-    m_fraScore = new CaptionedPanel({.name = "fraScore",
-                                     .rect = {360, 1710, 8175, 1935},
+    m_fraScore = new CaptionedPanel({.control = MainWindowTable["fraScore"],
                                      .caption = scoreCaption(),
-                                     .font = verdana(9.75, Weight::Bold),
-                                     .background = Colors::PanelPeach},
+                                     .font = verdana(9.75, Weight::Bold)},
                                     m_cmdScore->parentWidget());
+    constexpr const ControlRow &ScoreText = MainWindowTable["txtScore"];
     m_txtScore = new QTextEdit(m_fraScore);
-    m_txtScore->setObjectName("txtScore");
-    placeTwips(m_txtScore, {240, 600, 7815, 975});
+    placeControl(m_txtScore, ScoreText);
     m_txtScore->setAcceptRichText(false);
     m_txtScore->setTabChangesFocus(true);
     m_txtScore->setFont(verdana(9.75, Weight::Bold));
-    setBackground(m_txtScore, Colors::VerdictPeach);
-    setTextColor(m_txtScore, Colors::MaroonText);
+    setBackground(m_txtScore, ScoreText.fill);
+    setTextColor(m_txtScore, ScoreText.ink);
     // Drawn under the test buttons; Tab reaches it between the Score button and Exit.
     m_fraScore->stackUnder(m_cmdPickCards);
     setTabOrder(m_cmdScore, m_txtScore);

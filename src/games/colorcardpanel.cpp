@@ -3,23 +3,21 @@
 
 #include "roundsequence.h"
 #include "scoreboard.h"
+#include "testwindowtable.h"
 
 #include "assets/catalogue.h"
 #include "platform/randomsource.h"
 #include "widgets/buttons.h"
 #include "widgets/fonts.h"
 #include "widgets/labels.h"
-#include "widgets/palette.h"
 #include "widgets/panels.h"
 
 namespace {
 
-QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &rect,
-                          const QColor &face, const QString &accessibleName)
+QPushButton *makeCardFace(QWidget *parent, const ControlRow &control, const QString &accessibleName)
 {
-    QPushButton *button = makeButton(
-            parent,
-            {.name = name, .rect = rect, .face = face, .edges = ClassicButton::Edges::Plain});
+    QPushButton *button =
+            makeButton(parent, {.control = control, .edges = ClassicButton::Edges::Plain});
     button->setAccessibleName(accessibleName);
     setHandPointer(button);
     return button;
@@ -28,26 +26,24 @@ QPushButton *makeCardFace(QWidget *parent, const char *name, const TwipsRect &re
 } // namespace
 
 ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
-    : TestPanel(parent, "fraPicKCards", CardTest::ColorCard, round, random)
+    : TestPanel(parent, TestWindowTable["fraPicKCards"], CardTest::ColorCard, round, random)
 {
     QLabel *instruction =
             makeLabel(this,
-                      {.name = "Label1",
-                       .rect = {1440, 600, 5565, 480},
+                      {.control = TestWindowTable["Label1"],
                        //: Wrapped in 371 x 32 px: 2 lines of about 53 characters.
                        .text = tr("Close your eyes, think deeply and then click on any card of "
                                   "your choice."),
                        .font = verdana(9.75, Weight::Bold),
                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
                        .wordWrap = true});
-    m_cmdBlackCard = makeCardFace(this, "cmdBlackCard", {2760, 2400, 1575, 2175}, Qt::black,
+    m_cmdBlackCard = makeCardFace(this, TestWindowTable["cmdBlackCard"],
                                   //: Read out by screen readers: a card face to pick.
                                   tr("Black card"));
-    QPushButton *cmdRedCard =
-            makeCardFace(this, "cmdRedCard", {4680, 2400, 1575, 2175}, Colors::SignalRed,
-                         //: Read out by screen readers: a card face to pick.
-                         tr("Red card"));
-    m_picDeckOfCards = makeDrawnCardPicture("picDeckOfCards", {7200, 240, 1500, 2010});
+    QPushButton *cmdRedCard = makeCardFace(this, TestWindowTable["cmdRedCard"],
+                                           //: Read out by screen readers: a card face to pick.
+                                           tr("Red card"));
+    m_picDeckOfCards = makeDrawnCardPicture(TestWindowTable["picDeckOfCards"]);
 
     stackTopFirst({instruction, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});
     arrangeChoices({m_cmdBlackCard, cmdRedCard}, 2);

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "resultwindow.h"
 
+#include "resultwindowtable.h"
+
 #include "assets/catalogue.h"
 #include "widgets/accessibleinterface.h"
 #include "widgets/buttons.h"
 #include "widgets/fonts.h"
 #include "widgets/labels.h"
-#include "widgets/palette.h"
+#include "widgets/panels.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
 
 namespace {
-
-constexpr TwipsSize ClientArea{4695, 1695};
 
 // Screen readers read an alert out as it opens: its name, then the verdict's label.
 class AccessibleVerdict : public QAccessibleWidget
@@ -30,33 +30,28 @@ ResultWindow::ResultWindow(QWidget *parent)
     : CentredDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     installAccessibleInterface<ResultWindow, AccessibleVerdict>();
-    setObjectName("frmResult");
+    setObjectName(asObjectName(ResultWindowTable.name));
     // Never seen: the window has no title bar.
     setWindowTitle(QStringLiteral("Auguria v1.0"));
     setWindowIcon(resultIcon());
-    setFixedSize(ClientArea.toPixels());
+    setFixedSize(ResultWindowTable.clientArea.toPixels());
 
     auto *picResult = new QFrame(this);
-    picResult->setObjectName("picResult");
     picResult->setFrameShape(QFrame::Box);
-    placeTwips(picResult, {0, 0, 4695, 1700});
-    setBackground(picResult, Colors::VerdictPeach);
+    shapePanel(picResult, ResultWindowTable["picResult"]);
 
     m_lblResult = makeLabel(picResult,
-                            {.name = "lblResult",
-                             .rect = {120, 0, 4455, 855},
+                            {.control = ResultWindowTable["lblResult"],
                              .text = QStringLiteral("Label14"),
                              .font = verdana(9.75, Weight::Bold),
                              .alignment = Qt::AlignHCenter | Qt::AlignTop,
                              .wordWrap = true});
 
     QPushButton *cmdTry = makeButton(picResult,
-                                     {.name = "cmdTry",
-                                      .rect = {1080, 1080, 2535, 495},
+                                     {.control = ResultWindowTable["cmdTry"],
                                       //: Button, 169 x 33 px: one line of about 22 characters.
                                       .caption = tr("TRY AGAIN"),
-                                      .font = verdana(9.75, Weight::Bold),
-                                      .face = Colors::ButtonGrey});
+                                      .font = verdana(9.75, Weight::Bold)});
     connect(cmdTry, &QPushButton::clicked, this, &QDialog::accept);
     cmdTry->setFocus();
 }

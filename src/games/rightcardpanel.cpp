@@ -3,6 +3,7 @@
 
 #include "roundsequence.h"
 #include "scoreboard.h"
+#include "testwindowtable.h"
 
 #include "assets/catalogue.h"
 #include "platform/randomsource.h"
@@ -10,18 +11,13 @@
 #include "widgets/fonts.h"
 #include "widgets/labels.h"
 #include "widgets/notice.h"
-#include "widgets/palette.h"
 #include "widgets/panels.h"
 
 namespace {
 
 // Two rows of four, places 0..3 on top.
-constexpr std::array<int, 4> CardColumns{1920, 3120, 4320, 5520};
-constexpr std::array<int, 2> CardRows{2160, 3720};
-constexpr int CardWidth = 1065;
-constexpr int CardHeight = 1440;
-
-constexpr int CardsPerRow = int(CardColumns.size());
+constexpr std::span<const ControlRow> CardPlaceRows = TestWindowTable.rows("picCard0", CardPlaces);
+constexpr int CardsPerRow = 4;
 
 // ", card 1 of 8": where a place lies among the eight, for a screen reader.
 QString placeSuffix(int place)
@@ -35,11 +31,10 @@ QString placeSuffix(int place)
 } // namespace
 
 RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSource &random)
-    : TestPanel(parent, "fraTenRightCard", CardTest::RightCard, round, random)
+    : TestPanel(parent, TestWindowTable["fraTenRightCard"], CardTest::RightCard, round, random)
 {
     QLabel *instruction = makeLabel(this,
-                                    {.name = "Label2",
-                                     .rect = {1920, 600, 4755, 720},
+                                    {.control = TestWindowTable["Label2"],
                                      //: Wrapped in 317 x 48 px: 3 lines of about 45 characters.
                                      .text = tr("The Chosen Card is one of the Eight Cards "
                                                 "displayed below. Concentrate And Pick The "
@@ -49,27 +44,22 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                                      .wordWrap = true});
     QLabel *refreshHint =
             makeLabel(this,
-                      {.name = "Label3",
-                       .rect = {1920, 1680, 4755, 210},
+                      {.control = TestWindowTable["Label3"],
                        //: One line of 317 px: about 50 characters. Names the Refresh button.
                        .text = tr("Click on Refresh to Change the Displayed Cards."),
-                       .font = verdana(9, Weight::Bold),
-                       .color = Colors::HintBlue});
+                       .font = verdana(9, Weight::Bold)});
     keepOnOneLine(refreshHint);
 
     for (int k = 0; k < CardPlaces; ++k) {
-        const QByteArray name = "picCard" + QByteArray::number(k);
-        m_picCard[k] = makePictureButton(this, name.constData(),
-                                         {CardColumns[k % CardsPerRow], CardRows[k / CardsPerRow],
-                                          CardWidth, CardHeight});
+        m_picCard[k] = makePictureButton(this, CardPlaceRows[k]);
         setHandPointer(m_picCard[k]);
         connect(m_picCard[k], &QAbstractButton::clicked, this, [this, k] { guess(k); });
     }
 
-    m_picTenCardResult = makeDrawnCardPicture("picTenCardResult", {7320, 480, 1500, 2010});
+    m_picTenCardResult = makeDrawnCardPicture(TestWindowTable["picTenCardResult"]);
 
     QPushButton *cmdRefresh = makeGreyButton(
-            this, "cmdRefresh", {6840, 4680, 1860, 465},
+            this, TestWindowTable["cmdRefresh"],
             //: Button, 124 x 31 px: one line of about 18 characters. Deals eight new cards.
             tr("&Refresh"));
     // The eight new cards are read out, as a sighted player sees them change.

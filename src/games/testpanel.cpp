@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "testpanel.h"
 
-#include "widgets/palette.h"
+#include "widgets/panels.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -31,20 +31,18 @@ std::optional<int> placeAfterArrow(int place, int key, int columns, int places)
 
 } // namespace
 
-TestPanel::TestPanel(QWidget *parent, const char *name, CardTest test, RoundSequence &round,
-                     RandomSource &random)
+TestPanel::TestPanel(QWidget *parent, const ControlRow &control, CardTest test,
+                     RoundSequence &round, RandomSource &random)
     : QWidget(parent), m_round(round), m_random(random)
 {
-    setObjectName(QLatin1StringView(name));
-    placeTwips(this, {120, 960, 9015, 5295});
-    setBackground(this, Colors::PanelPeach);
+    shapePanel(this, control);
     // Its caption, never drawn, tells screen readers which test the keyboard has entered.
     setAccessibleName(facts(test).name());
 }
 
-ClickableLabel *TestPanel::makeDrawnCardPicture(const char *name, const TwipsRect &rect)
+ClickableLabel *TestPanel::makeDrawnCardPicture(const ControlRow &control)
 {
-    ClickableLabel *picture = makePicture(this, name, rect);
+    ClickableLabel *picture = makePicture(this, control);
     showPicture(picture, crystalBallPicture());
     picture->setAccessibleName(tr("Crystal ball"));
     return picture;

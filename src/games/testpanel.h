@@ -5,6 +5,7 @@
 
 #include "assets/catalogue.h"
 #include "widgets/labels.h"
+#include "widgets/windowtable.h"
 
 #include <QWidget>
 
@@ -23,10 +24,10 @@ public:
     virtual void focusFirstChoice() = 0;
 
 protected:
-    TestPanel(QWidget *parent, const char *name, CardTest test, RoundSequence &round,
+    TestPanel(QWidget *parent, const ControlRow &control, CardTest test, RoundSequence &round,
               RandomSource &random);
 
-    ClickableLabel *makeDrawnCardPicture(const char *name, const TwipsRect &rect);
+    ClickableLabel *makeDrawnCardPicture(const ControlRow &control);
     // The test's choices, in rows of `columns` from the top left: the arrow keys move the focus
     // among them and hold at the edges, never leaving them for the window's other buttons.
     void arrangeChoices(const QList<QAbstractButton *> &choices, int columns);

@@ -3,6 +3,7 @@
 
 #include "colorcardpanel.h"
 #include "rightcardpanel.h"
+#include "testwindowtable.h"
 
 #include "assets/catalogue.h"
 #include "outreach/banner.h"
@@ -14,7 +15,6 @@
 #include "widgets/labels.h"
 #include "widgets/menus.h"
 #include "widgets/notice.h"
-#include "widgets/palette.h"
 #include "widgets/panels.h"
 
 #include <QCloseEvent>
@@ -23,30 +23,22 @@
 
 namespace {
 
-constexpr TwipsSize ClientArea{9255, 7455};
-
 QWidget *makeWaitPanel(QWidget *window)
 {
     // Screen readers read its two lines out as it shows, during the pause.
     auto *picMessage = new Notice(window);
-    shapePanel(picMessage, "picMessage", {1680, 3990, 5295, 920}, Colors::SignalRed);
+    shapePanel(picMessage, TestWindowTable["picMessage"]);
     makeLabel(picMessage,
-              {.name = "Label7",
-               .rect = {60, 60, 5175, 465},
+              {.control = TestWindowTable["Label7"],
                //: One line of 345 px in large type: about 20 characters.
                .text = QCoreApplication::translate("TestWindow", "Please Wait ..."),
-               .font = verdana(14.25, Weight::Bold),
-               .color = Colors::SignalRed,
-               .background = Qt::white});
+               .font = verdana(14.25, Weight::Bold)});
     makeLabel(picMessage,
-              {.name = "Label6",
-               .rect = {60, 600, 5175, 240},
+              {.control = TestWindowTable["Label6"],
                //: One line of 345 px: about 45 characters.
                .text = QCoreApplication::translate("TestWindow",
                                                    "Quorvex is generating the Result for You.."),
-               .font = verdana(9.75),
-               .color = Colors::SignalRed,
-               .background = Qt::white});
+               .font = verdana(9.75)});
     picMessage->hide();
     return picMessage;
 }
@@ -54,17 +46,13 @@ QWidget *makeWaitPanel(QWidget *window)
 } // namespace
 
 TestWindow::TestWindow(const TestWindowServices &services)
-    : ClassicWindow({.name = "frmDisplay",
-                     .clientArea = ClientArea,
-                     .background = Qt::black,
-                     .icon = appIcon(),
-                     .font = verdana(8.25)})
+    : ClassicWindow({.table = TestWindowTable, .icon = appIcon(), .font = verdana(8.25)})
 {
     QWidget *client = clientArea();
     buildMenus(services.pages);
 
-    QWidget *bannerBar =
-            makeBanner(client, {120, 120, 9015, 735}, {0, 180, 9000, 585}, services.pages);
+    QWidget *bannerBar = makeBanner(client, TestWindowTable["Frame2"], TestWindowTable["Label61"],
+                                    services.pages);
 
     QWidget *picMessage = makeWaitPanel(client);
     // lblScore is never shown; it carries the verdict from the game to the result window.
@@ -78,15 +66,17 @@ TestWindow::TestWindow(const TestWindowServices &services)
     m_colorCardPanel = new ColorCardPanel(client, *m_round, services.random);
 
     // Built after the panels, so that the keyboard goes through the game before Back and Exit.
-    QWidget *bottomBar = makePanel(client, "Frame5", {120, 6360, 9015, 975}, Colors::PanelPeach);
-    QPushButton *cmdBack = makeGreyButton(bottomBar, "cmdBack", {6360, 300, 1260, 465},
+    QWidget *bottomBar = makePanel(client, TestWindowTable["Frame5"]);
+    QPushButton *cmdBack = makeGreyButton(bottomBar, TestWindowTable["cmdBack"],
                                           //: Button, 84 x 31 px: one line of about 12 characters.
                                           tr("&Back"));
-    m_cmdExit = makeGreyButton(bottomBar, "cmdExit", {7680, 300, 1260, 465},
+    m_cmdExit = makeGreyButton(bottomBar, TestWindowTable["cmdExit"],
                                //: Button, 84 x 31 px: one line of about 12 characters.
                                tr("&Exit"));
-    // Nothing in this window brings the co-branding label forward.
-    BrandingLabels branding(bottomBar, services.pages);
+    // Nothing in this window brings the co-branding label forward, so nothing keeps the
+    // labels' handle.
+    addBrandingLabels(bottomBar, TestWindowTable["lblFullBrand"], TestWindowTable["lblCobrand"],
+                      services.pages);
     connect(cmdBack, &QPushButton::clicked, this, &TestWindow::requestBack);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "aboutwindow.h"
 
+#include "aboutwindowtable.h"
 #include "brandinglabels.h"
 #include "webpages.h"
 
@@ -13,8 +14,6 @@
 #include "widgets/panels.h"
 
 namespace {
-
-constexpr TwipsSize ClientArea{6060, 4020};
 
 // Shown as written: the "&" marks no access key here.
 QString description()
@@ -34,24 +33,21 @@ QString description()
             "licence, \u00a9 2026 the Quorvex developers.");
 }
 
-// A one-pixel rule from (-60, 3510) to (6090, 3510).
-constexpr TwipsRect RuleRect{-60, 3510, 6150, TwipsPerPixel};
-
 } // namespace
 
 AboutWindow::AboutWindow(WebPages &pages, QWidget *parent) : CentredDialog(parent, TitledDialog)
 {
-    setObjectName("frmAbout");
+    setObjectName(asObjectName(AboutWindowTable.name));
     setWindowTitle(WindowTitle);
     setWindowIcon(appIcon());
-    setFixedSize(ClientArea.toPixels());
-    setBackground(this, Colors::PanelPeach);
+    setFixedSize(AboutWindowTable.clientArea.toPixels());
+    setBackground(this, AboutWindowTable.background);
 
-    auto *picIcon = makePicture(this, "picIcon", {150, 150, 510, 510});
+    auto *picIcon = makePicture(this, AboutWindowTable["picIcon"]);
     showPicture(picIcon, appIconPicture());
     picIcon->setAccessibleName(ApplicationTitle);
 
-    QPushButton *cmdOK = makeGreyButton(this, "cmdOK", {4650, 3600, 1260, 345},
+    QPushButton *cmdOK = makeGreyButton(this, AboutWindowTable["cmdOK"],
                                         //: Button, 84 x 23 px: one line of about 12 characters.
                                         tr("&OK"));
     cmdOK->setDefault(true);
@@ -60,48 +56,36 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent) : CentredDialog(paren
     const QFont linkFont = verdana(8.25, Weight::Bold, Underline::Yes);
     auto *lblHomePage = makeLinkLabel(
             this,
-            {.name = "lblHomePage",
-             .rect = {1320, 2203, 0, 0},
+            {.control = AboutWindowTable["lblHomePage"],
              //: A link, one line sized to its text in a 404 px window; %1 is the site's address.
              .text = tr("Click here to visit %1").arg(pages.siteBase()),
-             .font = linkFont,
-             .color = Colors::MaroonText,
-             .sizing = Sizing::ToText});
+             .font = linkFont});
     connect(lblHomePage, &ClickableLabel::clicked, this,
             [&pages] { pages.open(PageKey::HomePage); });
 
-    // As wide as the description above it: a wider box reaches past the window's right edge
-    // and cuts the wrapped words there.
     QLabel *offerLabel = makeLabel(this,
-                                   {.name = "Label3",
-                                    .rect = {120, 2520, 5865, 615},
+                                   {.control = AboutWindowTable["Label3"],
                                     .text = fullBrandOffer(),
                                     .font = verdana(8.25, Weight::Bold),
                                     .wordWrap = true});
 
     auto *lblCoBrand = makeLinkLabel(this,
-                                     {.name = "lblCoBrand",
-                                      .rect = {3240, 3180, 0, 0},
+                                     {.control = AboutWindowTable["lblCoBrand"],
                                       .text = moreDetailsLink(),
-                                      .font = linkFont,
-                                      .color = Colors::MaroonText,
-                                      .sizing = Sizing::ToText});
+                                      .font = linkFont});
     // It completes the full-branding sentence above it.
     connect(lblCoBrand, &ClickableLabel::clicked, this,
             [&pages] { pages.open(PageKey::FullyBranded); });
 
-    QWidget *rule = makePanel(this, "Line2", RuleRect, Qt::black);
+    QWidget *rule = makePanel(this, AboutWindowTable["Line2"]);
 
     QLabel *programName = makeLabel(this,
-                                    {.name = "Label2",
-                                     .rect = {960, 240, 0, 0},
+                                    {.control = AboutWindowTable["Label2"],
                                      .text = WindowTitle,
-                                     .font = verdana(9.75, Weight::Bold),
-                                     .sizing = Sizing::ToText});
+                                     .font = verdana(9.75, Weight::Bold)});
 
     QLabel *descriptionLabel = makeLabel(this,
-                                         {.name = "Label1",
-                                          .rect = {120, 720, 5865, 1455},
+                                         {.control = AboutWindowTable["Label1"],
                                           .text = description(),
                                           .font = verdana(8.25),
                                           .wordWrap = true});

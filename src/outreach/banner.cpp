@@ -5,17 +5,15 @@
 
 #include "widgets/fonts.h"
 #include "widgets/labels.h"
-#include "widgets/palette.h"
 #include "widgets/panels.h"
 
-QWidget *makeBanner(QWidget *window, const TwipsRect &frame, const TwipsRect &label,
+QWidget *makeBanner(QWidget *window, const ControlRow &frame, const ControlRow &label,
                     WebPages &pages)
 {
-    QWidget *bar = makePanel(window, "Frame2", frame, Colors::PanelPeach);
+    QWidget *bar = makePanel(window, frame);
     ClickableLabel *link =
             makeLinkLabel(bar,
-                          {.name = "Label61",
-                           .rect = label,
+                          {.control = label,
                            //: A link, wrapped in 575 x 39 px: 2 lines of about 80 characters.
                            .text = QCoreApplication::translate(
                                    "Banner",

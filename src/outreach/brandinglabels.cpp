@@ -6,7 +6,6 @@
 #include "platform/randomsource.h"
 #include "widgets/fonts.h"
 #include "widgets/labels.h"
-#include "widgets/palette.h"
 #include "widgets/panels.h"
 
 #include <cmath>
@@ -24,32 +23,35 @@ QString coBrandCaption()
             "co-branding.");
 }
 
-constexpr TwipsRect BrandingRect{120, 240, 5745, 615};
-
-ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const char *name, const QString &text)
+ClickableLabel *makeBrandingLabel(QWidget *bottomBar, const ControlRow &control,
+                                  const QString &text)
 {
     return makeLinkLabel(bottomBar,
-                         {.name = name,
-                          .rect = BrandingRect,
+                         {.control = control,
                           .text = text,
                           .font = verdana(8.25, Weight::Bold, Underline::Yes),
-                          .color = Colors::InviteBlue,
-                          .wordWrap = true,
-                          .background = Colors::PanelPeach});
+                          .wordWrap = true});
 }
 
 } // namespace
 
-BrandingLabels::BrandingLabels(QWidget *bottomBar, WebPages &pages)
-    : m_fullBrand(
-              makeBrandingLabel(bottomBar, "lblFullBrand", fullBrandOffer() + moreDetailsLink()))
-    , m_coBrand(makeBrandingLabel(bottomBar, "lblCobrand", displayedCaption(coBrandCaption())))
+BrandingLabels::BrandingLabels(ClickableLabel *fullBrand, ClickableLabel *coBrand)
+    : m_fullBrand(fullBrand), m_coBrand(coBrand)
+{ }
+
+BrandingLabels addBrandingLabels(QWidget *bottomBar, const ControlRow &fullBrandRow,
+                                 const ControlRow &coBrandRow, WebPages &pages)
 {
-    QObject::connect(m_fullBrand, &ClickableLabel::clicked, bottomBar,
+    ClickableLabel *fullBrand =
+            makeBrandingLabel(bottomBar, fullBrandRow, fullBrandOffer() + moreDetailsLink());
+    ClickableLabel *coBrand =
+            makeBrandingLabel(bottomBar, coBrandRow, displayedCaption(coBrandCaption()));
+    QObject::connect(fullBrand, &ClickableLabel::clicked, bottomBar,
                      [&pages] { pages.open(PageKey::FullyBranded); });
-    QObject::connect(m_coBrand, &ClickableLabel::clicked, bottomBar,
+    QObject::connect(coBrand, &ClickableLabel::clicked, bottomBar,
                      [&pages] { pages.open(PageKey::CoBrand); });
-    stackTopFirst({m_fullBrand, m_coBrand});
+    stackTopFirst({fullBrand, coBrand});
+    return {fullBrand, coBrand};
 }
 
 void BrandingLabels::applyDraw(int draw)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "exitpromowindow.h"
 
+#include "exitpromowindowtable.h"
 #include "referralpanel.h"
 #include "webpages.h"
 
-#include "platform/clock.h"
 #include "platform/randomsource.h"
 #include "product/titles.h"
 #include "widgets/buttons.h"
@@ -18,8 +18,6 @@
 #include <array>
 
 namespace {
-
-constexpr TwipsSize ClientArea{11115, 4725};
 
 // Two paragraphs; the run of 61 spaces pushes the second onto a line of its own.
 QString familyText()
@@ -72,34 +70,26 @@ const std::array<const char *, ForumTextCount> ForumTexts{
 QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
 {
     auto *familyPanel =
-            new CaptionedPanel({.name = "Frame6",
-                                .rect = {7320, 120, 3735, 4575},
+            new CaptionedPanel({.control = ExitPromoWindowTable["Frame6"],
                                 //: A panel's caption, 249 px wide: one line of about 30 characters.
                                 .caption = QCoreApplication::translate("ExitPromoWindow",
                                                                        "Download Sibylware"),
-                                .font = verdana(9.75, Weight::Bold),
-                                .background = Colors::PromoNavy,
-                                .captionColor = Qt::white},
+                                .font = verdana(9.75, Weight::Bold)},
                                window);
 
     ClickableLabel *lblGoToHome = makeLinkLabel(
             familyPanel,
-            {.name = "lblGoToHome",
-             .rect = {75, 4250, 0, 0},
+            {.control = ExitPromoWindowTable["lblGoToHome"],
              //: A link, one line sized to its text in a 249 px panel: about 27 characters.
              .text = QCoreApplication::translate("ExitPromoWindow",
                                                  "Click Here To Visit Sibylware"),
-             .font = verdana(9, Weight::Bold, Underline::Yes),
-             .color = Colors::HomeLinkYellow,
-             .sizing = Sizing::ToText});
+             .font = verdana(9, Weight::Bold, Underline::Yes)});
     QObject::connect(lblGoToHome, &ClickableLabel::clicked, familyPanel,
                      [&pages] { pages.open(PageKey::Sibylware); });
     QLabel *familyLabel = makeLabel(familyPanel,
-                                    {.name = "Label3",
-                                     .rect = {120, 360, 3495, 3855},
+                                    {.control = ExitPromoWindowTable["Label3"],
                                      .text = familyText(),
                                      .font = verdana(9),
-                                     .color = Qt::white,
                                      .wordWrap = true});
     stackTopFirst({lblGoToHome, familyLabel});
     return familyPanel;
@@ -118,10 +108,7 @@ QString forumText(int draw)
 }
 
 ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
-    : ClassicWindow({.name = "frmExitPromo",
-                     .clientArea = ClientArea,
-                     .background = Qt::white,
-                     .icon = services.icon})
+    : ClassicWindow({.table = ExitPromoWindowTable, .icon = services.icon})
 {
     // Stays above every other window, the browser windows its own links open included.
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -131,8 +118,7 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     auto *referral = new ReferralPanel(client, services.pages, services.messageBoxes);
 
     QPushButton *cmdClose = makeButton(client,
-                                       {.name = "cmdClose",
-                                        .rect = {6000, 2760, 1245, 375},
+                                       {.control = ExitPromoWindowTable["cmdClose"],
                                         //: Button, 83 x 25 px: one line of about 12 characters.
                                         .caption = tr("E&xit"),
                                         .font = verdana(8.25)});
@@ -140,27 +126,24 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
 
     //: A check box's text in large type, 479 px with the box: one line of about 40 characters.
     auto *homePageCheck = new LinkCheckBox(tr("Click Here To Visit Vaticor Now"), client);
-    homePageCheck->setObjectName("Check1");
-    placeTwips(homePageCheck, {30, 2040, 7185, 555});
+    constexpr const ControlRow &HomePageCheck = ExitPromoWindowTable["Check1"];
+    placeControl(homePageCheck, HomePageCheck);
     homePageCheck->setFont(verdana(14.25));
-    setTextColor(homePageCheck, Colors::CheckBoxBlue);
+    setTextColor(homePageCheck, HomePageCheck.ink);
     setHandPointer(homePageCheck);
     connect(homePageCheck, &LinkCheckBox::activated, this,
             [&pages = services.pages] { pages.open(PageKey::HomePage); });
 
-    QLabel *picExitPromoIcon = makePicture(client, "picExitPromoIcon", {360, 120, 540, 540});
+    QLabel *picExitPromoIcon = makePicture(client, ExitPromoWindowTable["picExitPromoIcon"]);
     QLabel *forumNotice = makeLabel(client,
-                                    {.name = "Label2",
-                                     .rect = {120, 840, 6975, 1095},
+                                    {.control = ExitPromoWindowTable["Label2"],
                                      .font = verdana(9.75, Weight::Bold),
                                      .wordWrap = true});
-    QLabel *lblExitPromoCaption =
-            makeLabel(client,
-                      {.name = "lblExitPromoCaption",
-                       .rect = {1080, 240, 0, 0},
-                       .text = WindowTitle,
-                       .font = fontFamilies({"MS Sans Serif", "DejaVu Sans"}, 18, Weight::Regular),
-                       .sizing = Sizing::ToText});
+    QLabel *lblExitPromoCaption = makeLabel(client,
+                                            {.control = ExitPromoWindowTable["lblExitPromoCaption"],
+                                             .text = WindowTitle,
+                                             .font = fontFamilies({"MS Sans Serif", "DejaVu Sans"},
+                                                                  18, Weight::Regular)});
 
     stackTopFirst({familyPanel, referral, cmdClose, homePageCheck, picExitPromoIcon, forumNotice,
                    lblExitPromoCaption});
@@ -177,6 +160,5 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     // Load steps; the caption and the window icon came with ClassicWindow.
     showPicture(picExitPromoIcon, services.icon.pixmap(32, 32));
     picExitPromoIcon->setAccessibleName(ApplicationTitle);
-    services.random.reseed(services.clock.timeOfDaySeed());
     forumNotice->setText(forumText(drawForumText(services.random.next())));
 }

@@ -3,7 +3,6 @@
 
 #include "widgets/classicwindow.h"
 
-class Clock;
 class MessageBoxes;
 class RandomSource;
 class WebPages;
@@ -11,7 +10,6 @@ class WebPages;
 struct ExitPromoServices
 {
     RandomSource &random;
-    Clock &clock;
     MessageBoxes &messageBoxes;
     WebPages &pages;
     QIcon icon; // the start object's IMGIcon

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "referralpanel.h"
 
+#include "exitpromowindowtable.h"
 #include "webpages.h"
 
 #include "platform/messageboxes.h"
@@ -18,42 +19,36 @@
 
 namespace {
 
-QLineEdit *makeBox(QWidget *parent, const char *name, const TwipsRect &rect,
-                   const QString &placeholder)
+QLineEdit *makeBox(QWidget *parent, const ControlRow &control, const QString &placeholder)
 {
     auto *box = new QLineEdit(placeholder, parent);
-    box->setObjectName(QLatin1StringView(name));
     box->setProperty("placeholder", placeholder);
     // The text changes as the player types; the name says what belongs there.
     box->setAccessibleName(placeholder);
-    placeTwips(box, rect);
+    placeControl(box, control);
     return box;
 }
 
 } // namespace
 
 ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &messageBoxes)
-    : CaptionedPanel({.name = "Frame2",
-                      .rect = {120, 3240, 7065, 1455},
+    : CaptionedPanel({.control = ExitPromoWindowTable["Frame2"],
                       //: A panel's caption, 471 px wide: one line.
                       .caption = tr("Refer A Friend"),
-                      .font = verdana(9.75, Weight::Bold),
-                      .background = Colors::PromoNavy,
-                      .captionColor = Qt::white},
+                      .font = verdana(9.75, Weight::Bold)},
                      parent)
     , m_pages(pages)
     , m_messageBoxes(messageBoxes)
 {
 
-    m_txtName = makeBox(this, "txtName", {85, 360, 3375, 285}, referralPlaceholders().name);
-    m_txtEmail = makeBox(this, "txtEmail", {3600, 360, 3375, 285}, referralPlaceholders().email);
+    m_txtName = makeBox(this, ExitPromoWindowTable["txtName"], referralPlaceholders().name);
+    m_txtEmail = makeBox(this, ExitPromoWindowTable["txtEmail"], referralPlaceholders().email);
     m_txtFriendName =
-            makeBox(this, "txtFriendName", {85, 720, 3375, 285}, referralPlaceholders().friendName);
-    m_txtFriendEmail = makeBox(this, "txtFriendEmail", {3600, 720, 3375, 285},
+            makeBox(this, ExitPromoWindowTable["txtFriendName"], referralPlaceholders().friendName);
+    m_txtFriendEmail = makeBox(this, ExitPromoWindowTable["txtFriendEmail"],
                                referralPlaceholders().friendEmail);
     m_cmdSubmit = makeButton(this,
-                             {.name = "cmdSubmit",
-                              .rect = {1920, 1080, 3375, 285},
+                             {.control = ExitPromoWindowTable["cmdSubmit"],
                               //: Button, 225 x 19 px: one line of about 35 characters.
                               .caption = tr("Refer A Friend &Now"),
                               .font = verdana(8.25, Weight::Bold)});
@@ -64,12 +59,11 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
     // Below the panel's lower edge, so never seen, yet enabled and in the focus order: the
     // default message travels with every referral.
     m_txtMessage = new QPlainTextEdit(referralPlaceholders().message + "\r\n", this);
-    m_txtMessage->setObjectName("txtMessage");
     m_txtMessage->setProperty("placeholder", referralPlaceholders().message);
     m_txtMessage->setAccessibleName(referralPlaceholders().message);
     m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtMessage->setTabChangesFocus(true);
-    placeTwips(m_txtMessage, {4800, 3600, 1815, 495});
+    placeControl(m_txtMessage, ExitPromoWindowTable["txtMessage"]);
 
     const QFont boxFont = verdana(8.25);
     for (QWidget *box : focusOrder()) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "clock.h"
 
-#include <QTime>
-
 QDate QtClock::today()
 {
     return QDate::currentDate();
@@ -11,9 +9,4 @@ QDate QtClock::today()
 QDateTime QtClock::now()
 {
     return QDateTime::currentDateTimeUtc();
-}
-
-quint64 QtClock::timeOfDaySeed()
-{
-    return quint64(QTime::currentTime().msecsSinceStartOfDay());
 }

@@ -9,8 +9,6 @@ public:
     virtual ~Clock() = default;
     virtual QDate today() = 0;
     virtual QDateTime now() = 0;
-    // A seed taken from the time of day.
-    virtual quint64 timeOfDaySeed() = 0;
 };
 
 class QtClock final : public Clock
@@ -18,5 +16,4 @@ class QtClock final : public Clock
 public:
     QDate today() override;
     QDateTime now() override;
-    quint64 timeOfDaySeed() override;
 };

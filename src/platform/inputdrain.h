@@ -2,7 +2,9 @@
 #pragma once
 
 // Takes in the mouse and key events queued so far and drops them, such as clicks made while
-// the user-interface thread was blocked.
+// the user-interface thread was blocked. Key releases go through: a release acts only on a key
+// whose press went through, and a held key's repeats are told from new presses by the release
+// before each.
 void discardPendingInput();
 
 // Makes sure what was painted has reached the screen before the user-interface thread blocks:

@@ -22,6 +22,3 @@ double QtRandomSource::next()
     // The top 53 bits fill a double's mantissa exactly, so the largest value is 1 - 2^-53.
     return double(QRandomGenerator::system()->generate64() >> (64 - MantissaBits)) * UnitPerStep;
 }
-
-// A source nobody can foresee takes no seed: a seed from the clock would make the cards foretold.
-void QtRandomSource::reseed(quint64) { }

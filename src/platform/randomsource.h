@@ -9,17 +9,15 @@ class RandomSource
 public:
     virtual ~RandomSource() = default;
     virtual double next() = 0;
-    virtual void reseed(quint64 seed) = 0;
 };
 
 // A value r of the source as a whole number from low to low + count - 1: floor(r x count) + low.
 // Adding low before the floor could round an r just below 1 up past the top.
 int drawWholeNumber(double r, int count, int low);
 
-// The operating system's random source: no clock or seed can foretell a draw.
+// The operating system's random source: no clock or seed can foretell a draw, so it takes none.
 class QtRandomSource final : public RandomSource
 {
 public:
     double next() override;
-    void reseed(quint64 seed) override;
 };

@@ -4,6 +4,7 @@
 #include "guessrecord.h"
 #include "luckchart.h"
 #include "luckevidence.h"
+#include "recordwindowtable.h"
 
 #include "assets/catalogue.h"
 #include "games/chance.h"
@@ -20,12 +21,18 @@
 
 namespace {
 
-constexpr TwipsSize ClientArea{9120, 7125};
 // How much the colour of a test's button deepens to stay readable as a line.
 constexpr int CourseDarkening = 160;
-// A sentence for each test, a row each in the order of AllCardTests.
-constexpr std::array<const char *, AllCardTests.size()> SentenceNames{"lblColorRecord",
-                                                                      "lblCardRecord"};
+constexpr std::span<const ControlRow> SentenceRows =
+        RecordWindowTable.rows("lblColorRecord", AllCardTests.size());
+
+// Enabled where nothing stands in the way; else greyed, and its tooltip and description say why.
+void enableOrSayWhyNot(QPushButton *button, const QString &whyNot)
+{
+    button->setEnabled(whyNot.isEmpty());
+    button->setToolTip(whyNot);
+    button->setAccessibleDescription(whyNot);
+}
 
 } // namespace
 
@@ -36,32 +43,27 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     , m_messageBoxes(messageBoxes)
     , m_files(files)
 {
-    setObjectName("frmRecord");
+    setObjectName(asObjectName(RecordWindowTable.name));
     setWindowTitle(tr("Your Record - %1").arg(WindowTitle));
     setWindowIcon(appIcon());
-    setFixedSize(ClientArea.toPixels());
-    setBackground(this, Colors::PanelPeach);
+    setFixedSize(RecordWindowTable.clientArea.toPixels());
+    setBackground(this, RecordWindowTable.background);
 
     makeLabel(this,
-              {.name = "lblRecordHeading",
-               .rect = {240, 120, 8640, 300},
+              {.control = RecordWindowTable["lblRecordHeading"],
                //: One line of 576 px: about 80 characters.
                .text = tr("Your guesses over every run"),
                .font = verdana(9.75, Weight::Bold)});
-    for (int row = 0; row < int(SentenceNames.size()); ++row) {
-        m_sentences.append(makeLabel(this,
-                                     {.name = SentenceNames[row],
-                                      .rect = {240, 480 + row * 1065, 8640, 1005},
-                                      .font = verdana(8.25, Weight::Bold),
-                                      .wordWrap = true}));
+    for (const ControlRow &sentence : SentenceRows) {
+        m_sentences.append(makeLabel(
+                this,
+                {.control = sentence, .font = verdana(8.25, Weight::Bold), .wordWrap = true}));
     }
     m_chart = new LuckChart(int(AllCardTests.size()), this);
-    m_chart->setObjectName("picLuckChart");
-    placeTwips(m_chart, {240, 2610, 8640, 3120});
+    placeControl(m_chart, RecordWindowTable["picLuckChart"]);
     m_luckLines = makeLabel(
             this,
-            {.name = "lblLuckLines",
-             .rect = {240, 5790, 8640, 660},
+            {.control = RecordWindowTable["lblLuckLines"],
              //: Wrapped in 576 x 44 px: 3 lines of about 96 characters.
              .text = tr(
                      "The dashed lines are each test's luck lines: luck alone crosses each one in "
@@ -71,18 +73,18 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
              .wordWrap = true});
 
     m_cmdClear = makeGreyButton(
-            this, "cmdClear", {240, 6510, 1800, 465},
+            this, RecordWindowTable["cmdClear"],
             //: Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.
             tr("&Clear Record"));
-    QPushButton *cmdSave = makeGreyButton(this, "cmdSave", {2160, 6510, 1800, 465},
-                                          //: Button, 120 x 31 px: one line of about 18 characters.
-                                          tr("&Save As CSV..."));
+    m_cmdSave = makeGreyButton(this, RecordWindowTable["cmdSave"],
+                               //: Button, 120 x 31 px: one line of about 18 characters.
+                               tr("&Save As CSV..."));
     QPushButton *cmdClose = makeGreyButton(
-            this, "cmdClose", {7620, 6510, 1260, 465},
+            this, RecordWindowTable["cmdClose"],
             //: Button, 84 x 31 px: one line of about 12 characters. Closes this window.
             tr("Close"));
     connect(m_cmdClear, &QPushButton::clicked, this, &RecordWindow::clearRecord);
-    connect(cmdSave, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
+    connect(m_cmdSave, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     cmdClose->setDefault(true);
     cmdClose->setFocus();
@@ -116,19 +118,27 @@ void RecordWindow::showFigures()
                                 : tr("No guesses yet."));
     m_luckLines->setVisible(m_chart->hasLuckLines());
     showWhetherClearable();
+    showWhetherSavable();
 }
 
 void RecordWindow::showWhetherClearable()
 {
     const GuessRecord::State state = m_record.state();
-    m_cmdClear->setEnabled(state == GuessRecord::State::Kept);
-    QString why;
+    QString whyNot;
     if (state == GuessRecord::State::ReadOnly)
-        why = tr("Your record can be read but not written, so it cannot be cleared.");
+        whyNot = tr("Your record can be read but not written, so it cannot be cleared.");
     else if (state == GuessRecord::State::NotKept)
-        why = tr("Your record is not kept, so there is nothing to clear.");
-    m_cmdClear->setToolTip(why);
-    m_cmdClear->setAccessibleDescription(why);
+        whyNot = tr("Your record is not kept, so there is nothing to clear.");
+    enableOrSayWhyNot(m_cmdClear, whyNot);
+}
+
+void RecordWindow::showWhetherSavable()
+{
+    // A record that can be read can be saved, even one that cannot be written.
+    enableOrSayWhyNot(m_cmdSave,
+                      m_record.state() == GuessRecord::State::NotKept
+                              ? tr("Your record is not kept, so there is nothing to save.")
+                              : QString());
 }
 
 void RecordWindow::clearRecord()

@@ -23,6 +23,7 @@ public:
 private:
     void showFigures();
     void showWhetherClearable();
+    void showWhetherSavable();
     void clearRecord();
     void saveAsCsv();
 
@@ -33,4 +34,5 @@ private:
     LuckChart *m_chart;
     QLabel *m_luckLines;
     QPushButton *m_cmdClear;
+    QPushButton *m_cmdSave;
 };

@@ -17,11 +17,11 @@ constexpr int CaptionMargin = 1;
 CaptionedPanel::CaptionedPanel(const CaptionedPanelDefinition &definition, QWidget *parent)
     : QGroupBox(definition.caption, parent)
 {
-    setObjectName(QLatin1StringView(definition.name));
-    placeTwips(this, definition.rect);
+    const ControlRow &control = definition.control;
+    placeControl(this, control);
     setFont(definition.font);
-    setBackground(this, definition.background);
-    setTextColor(this, definition.captionColor);
+    setBackground(this, control.fill);
+    setTextColor(this, control.ink.isValid() ? control.ink : QColorConstants::Black);
 }
 
 void CaptionedPanel::paintEvent(QPaintEvent *)

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "twips.h"
+#include "windowtable.h"
 
-#include <QColor>
 #include <QFont>
 #include <QGroupBox>
 
+// The row gives the panel's place, its background and its caption's colour (black where it
+// gives none).
 struct CaptionedPanelDefinition
 {
-    const char *name;
-    TwipsRect rect;
+    const ControlRow &control;
     QString caption;
     QFont font;
-    QColor background;
-    QColor captionColor = Qt::black;
 };
 
 // A framed panel with a caption, drawn as the classic desktop draws one: an etched frame whose

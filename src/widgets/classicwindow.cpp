@@ -14,15 +14,16 @@ ClassicWindow::ClassicWindow(const WindowDefinition &definition)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QLatin1StringView(definition.name));
+    const WindowTable &table = definition.table;
+    setObjectName(asObjectName(table.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowTitle);
     setWindowIcon(definition.icon);
     auto *client = new QWidget(this);
     client->setObjectName("clientArea");
-    client->setFixedSize(definition.clientArea.toPixels());
+    client->setFixedSize(table.clientArea.toPixels());
     client->setFont(definition.font);
-    setBackground(client, definition.background);
+    setBackground(client, table.background);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

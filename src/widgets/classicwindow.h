@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "twips.h"
+#include "windowtable.h"
 
 #include <QFont>
 #include <QIcon>
@@ -9,9 +9,7 @@
 
 struct WindowDefinition
 {
-    const char *name;
-    TwipsSize clientArea;
-    QColor background;
+    const WindowTable &table; // the window's name, client area and background
     QIcon icon;
     QFont font = {}; // the window's default font
 };

@@ -3,19 +3,13 @@
 
 #include <QPainter>
 
-namespace {
-
-// The focus rectangle lies this far inside the control's outline.
-constexpr int FocusInset = 4;
-
-} // namespace
-
 // Dots are filled whole logical pixels: a pen would straddle pixel boundaries at a fractional
 // position and blur on screens of higher density.
 void drawFocusMark(QPainter &painter, const QRect &outline, const QColor &dots,
                    std::optional<QColor> gaps)
 {
-    const QRect r = outline.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
+    const QRect r =
+            outline.adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset, -FocusMarkInset);
     auto dot = [&](int x, int y, bool onDot) {
         if (onDot)
             painter.fillRect(x, y, 1, 1, dots);

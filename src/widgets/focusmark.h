@@ -7,9 +7,11 @@
 class QPainter;
 class QRect;
 
-// The classic dotted focus rectangle, a few pixels inside a control's outline: every other
-// pixel in `dots`, and the pixels between in `gaps` where given, so that the mark stays visible
-// over a picture whatever its colors.
+// The classic dotted focus rectangle, this many pixels inside a control's outline.
+constexpr int FocusMarkInset = 4;
+
+// Draws the focus rectangle: every other pixel in `dots`, and the pixels between in `gaps` where
+// given, so that the mark stays visible over a picture whatever its colors.
 void drawFocusMark(QPainter &painter, const QRect &outline, const QColor &dots,
                    std::optional<QColor> gaps = std::nullopt);
 

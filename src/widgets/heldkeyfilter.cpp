@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "heldkeyfilter.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace {
@@ -10,6 +11,12 @@ bool actsOnPress(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
+// A text box takes every repeat of Space as one more space.
+bool clicksButton(const QObject *watched, int key)
+{
+    return key == Qt::Key_Space && qobject_cast<const QAbstractButton *>(watched);
+}
+
 } // namespace
 
 bool HeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
@@ -17,7 +24,7 @@ bool HeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (!actsOnPress(key->key()))
+    if (!actsOnPress(key->key()) && !clicksButton(watched, key->key()))
         return false;
     if (key->isAutoRepeat())
         return true;

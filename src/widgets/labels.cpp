@@ -21,29 +21,25 @@ namespace {
 
 void applyLabelDefinition(QLabel *label, const LabelDefinition &definition)
 {
-    label->setObjectName(QLatin1StringView(definition.name));
+    const ControlRow &control = definition.control;
     label->setText(definition.text);
     label->setTextFormat(Qt::PlainText);
     label->setFont(definition.font);
     label->setAlignment(definition.alignment);
     label->setWordWrap(definition.wordWrap);
-    setTextColor(label, definition.color);
-    if (definition.background)
-        setBackground(label, *definition.background);
-    if (definition.sizing == Sizing::ToText) {
-        moveTwips(label, definition.rect.left, definition.rect.top);
+    setTextColor(label, control.ink.isValid() ? control.ink : QColorConstants::Black);
+    if (control.fill.isValid())
+        setBackground(label, control.fill);
+    placeControl(label, control);
+    if (control.fit == Fit::Text)
         label->adjustSize();
-    } else {
-        placeTwips(label, definition.rect);
-    }
 }
 
 template<typename Picture>
-Picture *placePicture(QWidget *parent, const char *name, const TwipsRect &rect)
+Picture *placePicture(QWidget *parent, const ControlRow &control)
 {
     auto *picture = new Picture(parent);
-    picture->setObjectName(QLatin1StringView(name));
-    placeTwips(picture, rect);
+    placeControl(picture, control);
     return picture;
 }
 
@@ -71,14 +67,14 @@ LinkLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition)
     return label;
 }
 
-ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect)
+ClickableLabel *makePicture(QWidget *parent, const ControlRow &control)
 {
-    return placePicture<ClickableLabel>(parent, name, rect);
+    return placePicture<ClickableLabel>(parent, control);
 }
 
-PictureButton *makePictureButton(QWidget *parent, const char *name, const TwipsRect &rect)
+PictureButton *makePictureButton(QWidget *parent, const ControlRow &control)
 {
-    return placePicture<PictureButton>(parent, name, rect);
+    return placePicture<PictureButton>(parent, control);
 }
 
 void showPicture(QLabel *box, const QPixmap &picture)

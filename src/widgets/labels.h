@@ -5,37 +5,30 @@
 #include "linklabel.h"
 #include "picturebutton.h"
 #include "statictextlabel.h"
-#include "twips.h"
+#include "windowtable.h"
 
-#include <QColor>
 #include <QFont>
-
-#include <optional>
 
 // A caption with the access-key convention applied: "&&" shows one "&", a lone "&" nothing.
 QString displayedCaption(const QString &caption);
 
-enum class Sizing { Fixed, ToText };
-
+// The row gives the label's place, whether it fits its text, its text's colour (black where
+// it gives none) and its background (transparent where it gives none).
 struct LabelDefinition
 {
-    const char *name;
-    TwipsRect rect; // width and height are ignored when the label is sized to its text
+    const ControlRow &control;
     QString text = {};
     QFont font = {};
-    QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
-    std::optional<QColor> background = std::nullopt; // transparent when unset
-    Sizing sizing = Sizing::Fixed;
 };
 
 QLabel *makeLabel(QWidget *parent, const LabelDefinition &definition);
 StaticTextLabel *makeStaticTextLabel(QWidget *parent, const LabelDefinition &definition);
 LinkLabel *makeLinkLabel(QWidget *parent, const LabelDefinition &definition);
 
-ClickableLabel *makePicture(QWidget *parent, const char *name, const TwipsRect &rect);
-PictureButton *makePictureButton(QWidget *parent, const char *name, const TwipsRect &rect);
+ClickableLabel *makePicture(QWidget *parent, const ControlRow &control);
+PictureButton *makePictureButton(QWidget *parent, const ControlRow &control);
 // Shows a picture and takes its pixel size, keeping the top-left corner.
 void showPicture(QLabel *box, const QPixmap &picture);
 void showPicture(PictureButton *box, const QPixmap &picture);

@@ -38,6 +38,32 @@ private:
     bool m_altDown = false;
 };
 
+// Esc on a menu of the bar closes it and leaves the bar, so that the control that had the
+// keyboard has it again, with its focus mark, and the next Esc acts as Esc there. Qt would keep
+// the keyboard on the bar, with nothing marked where the style lights no title, and take the
+// next Esc to leave it.
+class EscapeLeavesTheBar : public QObject
+{
+public:
+    EscapeLeavesTheBar(QMenuBar *menuBar, QObject *parent) : QObject(parent), m_menuBar(menuBar) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return QObject::eventFilter(watched, event);
+        static_cast<QWidget *>(watched)->hide();
+        // The bar's own Esc gives the keyboard back to the control it took it from.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_menuBar, &escape);
+        return true;
+    }
+
+private:
+    QMenuBar *m_menuBar;
+};
+
 } // namespace
 
 QMenu *addNamedMenu(QMenuBar *menuBar, const char *name, const QString &caption)
@@ -45,6 +71,7 @@ QMenu *addNamedMenu(QMenuBar *menuBar, const char *name, const QString &caption)
     QMenu *menu = menuBar->addMenu(caption);
     menu->setObjectName(QLatin1StringView(name));
     menu->installEventFilter(new HeldAltKeeper(menu));
+    menu->installEventFilter(new EscapeLeavesTheBar(menuBar, menu));
     return menu;
 }
 

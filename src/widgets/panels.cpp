@@ -7,17 +7,16 @@
 
 #include <iterator>
 
-void shapePanel(QWidget *panel, const char *name, const TwipsRect &rect, const QColor &color)
+void shapePanel(QWidget *panel, const ControlRow &control)
 {
-    panel->setObjectName(QLatin1StringView(name));
-    placeTwips(panel, rect);
-    setBackground(panel, color);
+    placeControl(panel, control);
+    setBackground(panel, control.fill);
 }
 
-QWidget *makePanel(QWidget *parent, const char *name, const TwipsRect &rect, const QColor &color)
+QWidget *makePanel(QWidget *parent, const ControlRow &control)
 {
     auto *panel = new QWidget(parent);
-    shapePanel(panel, name, rect, color);
+    shapePanel(panel, control);
     return panel;
 }
 

@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The program's command line as a shell user meets it: --help and --version print and exit
-# without a display, an unknown option is refused with or without one, a missing display is
-# said in one line, and Qt's own options still start the game.
+# without a display, an unknown option is refused with or without one, a lone "--" ends the
+# options as in GNU programs, a missing display is said in one line, and Qt's own options still
+# start the game.
 # Usage: check-command-line.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -39,8 +40,9 @@ run --help
 check "--help offers as an example only a Qt option that works on these fixed layouts" \
     test -z "$(grep -E -- '-reverse' <<< "$out")" -a -n "$(grep -F -- '-platform wayland' <<< "$out")"
 no_display="quorvex: no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set"
-# Qt's own options and those of its X11 platform are options, though nothing can show.
-for arguments in "" "-style Fusion" "--style=Fusion -name quorvex -nograb"; do
+# Qt's own options and those of its X11 platform are options, though nothing can show; a lone
+# "--" after them ends them.
+for arguments in "" "--" "-style Fusion" "--style=Fusion -name quorvex -nograb --"; do
     run $arguments
     check "with no display and '$arguments' it says so in one line and exits 1" \
         test "$code" -eq 1 -a -z "$out" -a "$(wc -l < "$work/err")" -eq 1 -a "$err" = "$no_display"
@@ -59,6 +61,16 @@ for display in none offscreen; do
     check "after a Qt option too ($display)" refused --bogus "unknown option"
     run stray
     check "an argument is refused with exit 2 ($display)" refused stray "unexpected argument"
+    # After a lone "--" every argument is one, whatever it looks like; an unknown option before
+    # it is told first.
+    for refusal in "-- stray:stray:unexpected argument" "-- --help:--help:unexpected argument" \
+        "-- -style Fusion:-style:unexpected argument" "-- --:--:unexpected argument" \
+        "--bogus -- stray:--bogus:unknown option"; do
+        IFS=: read -r arguments argument what <<< "$refusal"
+        run $arguments
+        check "'$arguments' refuses '$argument' as an $what ($display)" \
+            refused "$argument" "$what"
+    done
 done
 
 # Qt's own options: the game starts, and takes its lock.

@@ -15,7 +15,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
-from session import WAIT_LIMIT, POLL, WaitTimedOut  # noqa: E402
+from session import WAIT_LIMIT, must, wait_until  # noqa: E402
 
 APPLICATION = "quorvex"
 EVENTS = [
@@ -29,21 +29,31 @@ EVENTS = [
 ]
 
 
+def wait_on_bus(look, what):
+    """What look() finds, looked for until it finds something: a call to a bus not up yet, or
+    to an object gone while looked at, fails with GLib.Error and is made again. Fails the step
+    with `what` when the wait runs out."""
+    def attempt():
+        try:
+            return look()
+        except GLib.Error:
+            return None
+
+    return must(wait_until(attempt), what)
+
+
 def screen_reader_flag(value=True):
     """Turns the bus's screen-reader flag on, as a screen reader does when it starts."""
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    deadline = time.monotonic() + WAIT_LIMIT
-    while True:
-        try:
-            bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties",
-                          "Set", GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                                        GLib.Variant("b", value))),
-                          None, Gio.DBusCallFlags.NONE, 2000, None)
-            return
-        except GLib.Error:
-            if time.monotonic() > deadline:
-                raise
-            time.sleep(POLL)
+
+    def set_flag():
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                             GLib.Variant("b", value))),
+                      None, Gio.DBusCallFlags.NONE, 2000, None)
+        return True
+
+    wait_on_bus(set_flag, "the accessibility bus to take the screen-reader flag")
 
 
 def bus_address():
@@ -125,19 +135,14 @@ class AccessibilityClient:
 
     # --- Objects ---
     def application(self):
-        deadline = time.monotonic() + WAIT_LIMIT
-        while time.monotonic() < deadline:
+        def look():
             self._pending()
             desktop = Atspi.get_desktop(0)
-            for i in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(i)
-                try:
-                    if app is not None and app.get_name() == APPLICATION:
-                        return app
-                except GLib.Error:  # an application that has just gone
-                    continue
-            time.sleep(POLL)
-        raise WaitTimedOut(f"{APPLICATION} is not on the accessibility bus")
+            apps = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+            return next((app for app in apps if app is not None and
+                         app.get_name() == APPLICATION), None)
+
+        return wait_on_bus(look, f"{APPLICATION} on the accessibility bus")
 
     def showing_windows(self):
         app = self.application()
@@ -149,13 +154,9 @@ class AccessibilityClient:
         return [f"{w.get_role_name()}|{w.get_name() or ''}" for w in self.showing_windows()]
 
     def window(self, title):
-        deadline = time.monotonic() + WAIT_LIMIT
-        while time.monotonic() < deadline:
-            for window in self.showing_windows():
-                if window.get_name() == title:
-                    return window
-            time.sleep(POLL)
-        raise WaitTimedOut(f"no window {title!r} is showing")
+        return wait_on_bus(lambda: next((window for window in self.showing_windows()
+                                         if window.get_name() == title), None),
+                           f"a window {title!r} showing")
 
     def tree(self, title):
         """The tree of the program's window with that title, showing objects only, a line each
@@ -194,16 +195,12 @@ class AccessibilityClient:
     def control(self, title, role, name):
         """The showing control of that role and name in a showing window with that title;
         waits for it to show."""
-        deadline = time.monotonic() + WAIT_LIMIT
-        while True:
-            for window in self.showing_windows():
-                if window.get_name() == title:
-                    found = self.find(window, role, name)
-                    if found is not None:
-                        return found
-            if time.monotonic() > deadline:
-                raise WaitTimedOut(f"no {role} {name!r} is showing in {title!r}")
-            time.sleep(POLL)
+        def look():
+            found = (self.find(window, role, name) for window in self.showing_windows()
+                     if window.get_name() == title)
+            return next((control for control in found if control is not None), None)
+
+        return wait_on_bus(look, f"a {role} {name!r} showing in {title!r}")
 
     def extents(self, title, role, name):
         """Where the control lies on the screen as the program reports it:

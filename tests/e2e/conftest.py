@@ -18,6 +18,7 @@ from session import Processes, become_subreaper, stop_on_terminate  # noqa: E402
 from stage import (WINDOW_MANAGER_NAMES, Home, desktop_environment, read_line,  # noqa: E402
                    start_desktop, start_display)
 from wine import WinePrefix, is_windows_program  # noqa: E402
+from tables import window_tables  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LOG_TAIL = 40
@@ -114,6 +115,12 @@ def program(pytestconfig):
     if not os.access(path, os.X_OK):
         pytest.exit(f"no program at {path}: give --program", returncode=2)
     return path
+
+
+@pytest.fixture(scope="session")
+def tables(program):
+    """The window tables the program lays its windows out from."""
+    return window_tables(program)
 
 
 def build_tool(program, variable, name):

@@ -3,15 +3,14 @@
 import hashlib
 import os
 import select
-import struct
 import subprocess
 import sys
 import time
-import zlib
-from collections import Counter
 from typing import NamedTuple
 
 import Xlib.ext
+from PIL import Image as Picture
+from PIL import ImageChops
 from Xlib import X, Xatom, error
 from Xlib import display as xdisplay
 from Xlib.ext import xtest
@@ -35,67 +34,39 @@ class Rect(NamedTuple):
 
 
 class Image:
-    """An area as it was drawn: 8-bit RGB pixels, read with the window's own byte order."""
+    """An area as it was drawn, in 8-bit RGB (a Pillow picture)."""
 
-    def __init__(self, width, height, rgb):
-        self.width, self.height, self.rgb = width, height, rgb
+    def __init__(self, picture):
+        self.picture = picture
+        self.width, self.height = picture.size
 
     def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return "#%02X%02X%02X" % tuple(self.rgb[i:i + 3])
-
-    def pixels(self):
-        return [self.pixel(x, y) for y in range(self.height) for x in range(self.width)]
+        return "#%02X%02X%02X" % self.picture.getpixel((x, y))
 
     def colours(self):
-        """[(colour, count)], the commonest first."""
-        return Counter(self.pixels()).most_common()
+        """[(colour, count)], the commonest first (of equally common ones, the lowest first)."""
+        counts = self.picture.getcolors(self.width * self.height)
+        return sorted((("#%02X%02X%02X" % rgb, count) for count, rgb in counts),
+                      key=lambda colour_count: (-colour_count[1], colour_count[0]))
 
     def signature(self):
-        return hashlib.sha256(self.rgb).hexdigest()
+        return hashlib.sha256(self.picture.tobytes()).hexdigest()
 
     def trim(self):
-        """The box of what differs from the background, found as ImageMagick's -trim finds it
-        (the top-left corner for the left and top edges, the top-right for the right and the
-        bottom-left for the bottom); None when nothing does."""
-        first, top_right = self.pixel(0, 0), self.pixel(self.width - 1, 0)
-        bottom_left = self.pixel(0, self.height - 1)
-        left, top, right, bottom = self.width, self.height, -1, -1
-        for y in range(self.height):
-            for x in range(self.width):
-                colour = self.pixel(x, y)
-                if colour != first:
-                    left, top = min(left, x), min(top, y)
-                if colour != top_right:
-                    right = max(right, x)
-                if colour != bottom_left:
-                    bottom = max(bottom, y)
-        if right < left or bottom < top:
+        """The box of what differs from the background, the area's commonest colour; None when
+        nothing does."""
+        _, commonest = max(self.picture.getcolors(self.width * self.height))
+        background = Picture.new("RGB", self.picture.size, commonest)
+        box = ImageChops.difference(self.picture, background).getbbox()
+        if box is None:
             return None
-        return Rect(left, top, right - left + 1, bottom - top + 1)
+        left, top, right, bottom = box
+        return Rect(left, top, right - left, bottom - top)
 
-    def save_ppm(self, path):
-        with open(path, "wb") as out:
-            out.write(b"P6 %d %d 255\n" % (self.width, self.height) + bytes(self.rgb))
-
-    def save_png(self, path):
-        """As an 8-bit RGB PNG file, each row filtered against the one above it; nothing but
-        the pixels in it, so the same picture gives the same file."""
-        stride = 3 * self.width
-        rows = [bytes(self.rgb[y * stride:(y + 1) * stride]) for y in range(self.height)]
-        filtered = [b"\0" + rows[0]] + [
-            b"\2" + bytes((a - b) & 0xFF for a, b in zip(row, above))
-            for above, row in zip(rows, rows[1:])]
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + \
-                struct.pack(">I", zlib.crc32(kind + data))
-
-        with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n" +
-                      chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0,
-                                                 0, 0)) +
-                      chunk(b"IDAT", zlib.compress(b"".join(filtered), 9)) + chunk(b"IEND", b""))
+    def save(self, path):
+        """In the format the file's name ends with (.png, .ppm); a PNG file holds nothing but the
+        pixels, so the same picture gives the same file."""
+        self.picture.save(path)
 
 
 class Desktop:
@@ -337,17 +308,13 @@ class Desktop:
 
     # --- Pixels ---
     def _image(self, drawable, x, y, width, height):
+        """Read with the display's own byte order, 32 bits a pixel at depths 24 and 32."""
         reply = drawable.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
         data = reply.data
         if isinstance(data, str):
             data = data.encode("latin-1")
-        rgb = bytearray()
-        little = self.x.display.info.image_byte_order == X.LSBFirst
-        for i in range(0, width * height * 4, 4):  # 32 bits a pixel at depths 24 and 32
-            b, g, r = (data[i], data[i + 1], data[i + 2]) if little else \
-                (data[i + 3], data[i + 2], data[i + 1])
-            rgb += bytes((r, g, b))
-        return Image(width, height, rgb)
+        layout = "BGRX" if self.x.display.info.image_byte_order == X.LSBFirst else "XRGB"
+        return Image(Picture.frombytes("RGB", (width, height), bytes(data), "raw", layout))
 
     def image(self, wid, x, y, width, height):
         """An area of a window as its program drew it. Read from the window, not from the
@@ -410,14 +377,18 @@ class Desktop:
             raise RuntimeError("the path of the wm_sync tool: QUORVEX_WM_SYNC")
         return subprocess.run([tool], env=self.env).returncode
 
-    def assert_arrival(self, wid, name):
-        """Under a window manager: the window given the keyboard, as the window manager does it
-        for a window of its own accord."""
+    def arrival_fault(self, wid, name):
+        """Under a window manager, None once the window has been given the keyboard, as the
+        window manager does it for a window of its own accord; else what went wrong."""
         if not self.x11_window_manager or wait_until(lambda: self.has_keyboard(wid)):
-            return
+            return None
         focus = self.focused_window()
         holder = f"{focus} ({self.window_name(focus)})" if focus else "none"
-        raise AssertionError(f"{name} gets the keyboard\n  the keyboard is with window {holder}")
+        return f"{name} gets the keyboard\n  the keyboard is with window {holder}"
+
+    def assert_arrival(self, wid, name):
+        fault = self.arrival_fault(wid, name)
+        assert fault is None, fault
 
     # --- Menus ---
     def open_menu(self, menu_key, pid):

@@ -1,30 +1,24 @@
 # SPDX-License-Identifier: MIT
-"""The program under test: its runs, its windows' titles and colours, and the steps the
+"""The program under test: its runs, its windows' titles and tables, and the steps the
 scenarios take through it."""
 import os
 import re
 import subprocess
 
-from places import centre
 from session import end_with_us, must, track, wait_until
 from wine import is_windows_program
+from tables import window_tables
 
 APP_TITLE = "Quorvex"  # its message boxes
 RESULT_TITLE = "Auguria v1.0"  # the borderless result window, never shown
 SITE = "https://vaticor.example/quorvex/ssd.php?page="
-# The colours of the window definitions.
-PANEL_PEACH = "#FFC080"
-VERDICT_PEACH = "#FFE0C0"
-BUTTON_GREY = "#808080"
-SIGNAL_RED = "#FF0000"
-COLOR_TEST_FACE = "#FF8080"
-CARD_TEST_FACE = "#8080FF"
+# What the program draws besides its tables' colours: the focus mark, the cards' faces, the
+# verdicts' two colours, the classic edges of buttons and the etched frames of panels.
 BLACK = "#000000"
 WHITE = "#FFFFFF"
 VERDICT_GREEN = "#008000"
 VERDICT_DARK_RED = "#800000"
-# The client area of every window with menus, below its menu bar.
-MAIN_CLIENT_HEIGHT = 437
+SHADOW_GREY = "#808080"
 SANITIZER_REPORT = re.compile(r"ERROR: [A-Za-z]+Sanitizer|runtime error:")
 
 
@@ -79,6 +73,7 @@ class Game:
         self.processes = processes
         self.settings_tool = settings_tool
         self.launcher = launcher
+        self.tables = window_tables(program)
         self.title = f"Quorvex v{version(program)}"  # the program's windows
         self.log = os.path.join(home.root, "program.log")
         self.runs = []
@@ -146,17 +141,34 @@ class Game:
         window with menus has (at QT_SCALE_FACTOR, if set)."""
         scale = int(self.last.env.get("QT_SCALE_FACTOR", "1")) if self.runs else 1
         self.main = self.desktop.wait_window(self.title)
-        self.menu = self.desktop.menu_height(self.main, MAIN_CLIENT_HEIGHT * scale)
+        self.menu = self.desktop.menu_height(self.main, self.tables.main.client_height * scale)
         return self.main
 
     def click_in(self, wid, x, y):
         """At a point of the client area below the menu bar."""
         self.desktop.click_at(wid, x, self.menu + y)
 
+    def click_main(self, name):
+        """On the centre of a control of the main window."""
+        self.click_in(self.main, *self.tables.main.centre(name))
+
+    def click_test(self, name):
+        """On the centre of a control of the test window."""
+        self.click_in(self.test_window, *self.tables.test.centre(name))
+
+    def score_view_point(self):
+        """A point low in the score text, below its lines and between the two test buttons,
+        which the view covers: in the window's pixels."""
+        main = self.tables.main
+        text, colour_test, card_test = (main.box(name) for name in
+                                        ("txtScore", "cmdPickCards", "cmdRightCard"))
+        x = (colour_test.left + colour_test.width + card_test.left) // 2
+        return x, self.menu + text.top + text.height * 7 // 8
+
     def score_view_colour(self):
-        """The colour below the score text: verdict peach while the score view is open, else
-        the play area's peach."""
-        return self.desktop.window_pixel(self.main, 302, self.menu + 268)
+        """The colour below the score text: the text box's while the score view is open, else
+        the play area's."""
+        return self.desktop.window_pixel(self.main, *self.score_view_point())
 
     def given_focus(self, wid):
         """Without an X11 window manager nobody hands out the focus, so a window that should
@@ -165,15 +177,16 @@ class Game:
             self.desktop.focus_window(wid)
 
     def start_test(self, button):
-        """Starts a test from the main window by the centre of its button; sets .test_window."""
-        self.click_in(self.main, *button)
+        """Starts a test from the main window by its button (cmdPickCards or cmdRightCard);
+        sets .test_window."""
+        self.click_main(button)
         self.test_window = self.desktop.other_window(self.title, self.main)
         must(self.desktop.wait_count(self.title, 1), "the main window to go")
         return self.test_window
 
     def go_back(self):
         """Back from the test window; sets .main again."""
-        self.click_in(self.test_window, *centre("cmdBack"))
+        self.click_test("cmdBack")
         self.main = self.desktop.other_window(self.title, self.test_window)
         must(self.desktop.wait_count(self.title, 1), "the test window to go")
         return self.main
@@ -185,8 +198,9 @@ class Game:
         return self.desktop.wait_count(RESULT_TITLE, 0)
 
     def guess_and_close(self, card):
-        """Guesses in the test window and closes the result window after the pause."""
-        self.click_in(self.test_window, *card)
+        """Guesses in the test window by a card's control and closes the result window after
+        the pause."""
+        self.click_test(card)
         must(self.close_result(), "the result window to close")
 
     def menu_pick(self, wid, menu_key, entry_key):

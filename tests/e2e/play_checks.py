@@ -3,16 +3,15 @@
 Windows program's)."""
 import functools
 import os
-import subprocess
 from contextlib import contextmanager
 
 from Xlib import X, Xatom
 from Xlib.ext import xtest
 
+from PIL import Image as Picture
+
 from desktop import Image
-from game import (PANEL_PEACH, RESULT_TITLE, SIGNAL_RED, VERDICT_DARK_RED, VERDICT_GREEN,
-                  VERDICT_PEACH)
-from places import box, centre
+from game import RESULT_TITLE, VERDICT_DARK_RED, VERDICT_GREEN
 from session import wait_for
 
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "assets",
@@ -21,14 +20,29 @@ PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", 
 VERDICTS = {VERDICT_GREEN: "Correct", VERDICT_DARK_RED: "Incorrect"}
 
 
-def assert_placement(desktop, wid, name, over=None):
-    """The window, frame and all, centred over its owner (over the screen when it has none),
-    and staying where it first showed."""
+def placement_fault(desktop, wid, name, over=None):
+    """None when the window, frame and all, is centred over its owner (over the screen when it
+    has none) and stays where it first showed; else what is wrong."""
     first_seen = desktop.geometry(wid)
     off = desktop.off_centre(wid, over)
-    assert off is None, (f"{name} is centred{' over its owner' if over else ''}, frame and all"
-                         f"\n  off centre by {off[0]}, {off[1]} px")
-    assert desktop.stays_put(wid, first_seen), f"{name} stays where it first showed"
+    if off is not None:
+        return (f"{name} is centred{' over its owner' if over else ''}, frame and all"
+                f"\n  off centre by {off[0]}, {off[1]} px")
+    if not desktop.stays_put(wid, first_seen):
+        return f"{name} stays where it first showed"
+    return None
+
+
+def assert_placement(desktop, wid, name, over=None):
+    fault = placement_fault(desktop, wid, name, over)
+    assert fault is None, fault
+
+
+def face_colour(desktop, wid, box, menu=0):
+    """The commonest colour of a band just inside a button's top edge (its tables.Box), above
+    its caption."""
+    left, top, width, _ = box
+    return desktop.area_colours(wid, left + 4, menu + top + 2, width - 8, 3)[0]
 
 
 @contextmanager
@@ -86,39 +100,43 @@ def title_bar_shown(desktop, wid):
 
 
 # --- The score view ---
-def in_client(game, name):
+def in_client(game, table, name):
     """A control's box in a window with menus, below the menu bar."""
-    left, top, width, height = box(name)
+    left, top, width, height = table.box(name)
     return left, game.menu + top, width, height
 
 
-def toggle_score_view(game, colour):
-    """Score clicked; True once the view shows this colour below the score text."""
-    game.click_in(game.main, *centre("cmdScore"))
+def toggle_score_view(game, opening):
+    """Score (or Ok) clicked; True once the view shows its text box below the score text when
+    opening, the play area when closing."""
+    colour = game.tables.main.fill("txtScore" if opening else "fraMain")
+    game.click_main("cmdScore")
     return wait_for(game.score_view_colour, colour) == colour
 
 
 def score_view(game, desktop):
     """The score text's fingerprint, after opening and closing the view; None when it did not
     open or close."""
-    if not toggle_score_view(game, VERDICT_PEACH):
+    if not toggle_score_view(game, True):
         return None
-    signature = desktop.area_signature(game.main, *in_client(game, "txtScore"))
-    return signature if toggle_score_view(game, PANEL_PEACH) else None
+    signature = desktop.area_signature(game.main, *in_client(game, game.tables.main, "txtScore"))
+    return signature if toggle_score_view(game, False) else None
 
 
 # --- A guess, as its pixels show it ---
 def wait_panel_up(game, desktop):
     """Whether the "Please Wait ..." panel covers the test window's play area: the red rim along
     its top edge is red across, where without it the card faces and the peach panel lie."""
-    left, top, width, _ = in_client(game, "picMessage")
-    return desktop.area_colours(game.test_window, left, top, width, 1) == [SIGNAL_RED]
+    left, top, width, _ = in_client(game, game.tables.test, "picMessage")
+    return desktop.area_colours(game.test_window, left, top, width, 1) == \
+        [game.tables.test.fill("picMessage")]
 
 
-def verdict_shown(desktop, result):
+def verdict_shown(game, desktop, result):
     """"Correct" or "Incorrect", as the colour of the result window's message tells them apart;
     None while its message shows neither colour, or both."""
-    shown = {VERDICTS[colour] for colour in desktop.area_colours(result, *box("lblResult"))
+    message = game.tables.result.box("lblResult")
+    shown = {VERDICTS[colour] for colour in desktop.area_colours(result, *message)
              if colour in VERDICTS}
     return shown.pop() if len(shown) == 1 else None
 
@@ -126,25 +144,19 @@ def verdict_shown(desktop, result):
 @functools.lru_cache(maxsize=None)
 def colour_test_cards():
     """The colour test's 52 pictures as the program draws them at scale 1: [(number, Image)],
-    decoded by ImageMagick."""
-    cards = []
-    for number in range(1, 53):
-        path = os.path.join(PICTURES, "colour", f"{number:02}.jpg")
-        size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
-                              stdout=subprocess.PIPE, text=True).stdout.split()
-        rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
-                             stdout=subprocess.PIPE).stdout
-        cards.append((number, Image(*map(int, size), rgb)))
-    return cards
+    decoded by Pillow."""
+    return [(number, Image(Picture.open(os.path.join(PICTURES, "colour", f"{number:02}.jpg"))
+                           .convert("RGB")))
+            for number in range(1, 53)]
 
 
 def drawn_colour_card(game, desktop):
     """The number (1 to 52) of the colour test's card drawn in picDeckOfCards, which takes its
     picture's size at the box's corner; None while no card of the pack is there."""
-    left, top, width, height = in_client(game, "picDeckOfCards")
-    shown = desktop.image(game.test_window, left, top, width, height)
+    left, top, _, _ = in_client(game, game.tables.test, "picDeckOfCards")
     for number, card in colour_test_cards():
-        if all(shown.rgb[3 * (y * shown.width):3 * (y * shown.width + card.width)] ==
-               card.rgb[3 * y * card.width:3 * (y + 1) * card.width] for y in range(card.height)):
+        # The picture's own size at the box's corner.
+        shown = desktop.image(game.test_window, left, top, card.width, card.height)
+        if shown.signature() == card.signature():
             return number
     return None

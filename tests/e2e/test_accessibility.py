@@ -9,7 +9,6 @@ import pytest
 from accessibility import count_matches, has_match
 from game import RESULT_TITLE
 from languages import NBSP, NNBSP, language_of, words
-from places import on_screen
 from session import must, wait_for, wait_until
 
 ACCESSIBILITY_BUS = True
@@ -48,10 +47,10 @@ def say(player_language):
     return words(player_language)
 
 
-def placed_as_in_the_tables(accessibility, desktop, game, window, title, place, name):
+def placed_as_in_the_tables(accessibility, desktop, game, window, title, table, place, name):
     """Where the program says a control is is where the window tables put it, and where the
     scenarios click: a screen reader's pointer goes there."""
-    expected = on_screen(place, desktop.geometry(window), game.menu)
+    expected = table.on_screen(place, desktop.geometry(window), game.menu)
     return wait_for(lambda: accessibility.extents(title, "push button", name),
                     expected) == expected
 
@@ -76,11 +75,13 @@ def test_main_window_button(say, main_tree, button):
 
 @pytest.mark.parametrize("place, button", [("cmdPickCards", "color_test"),
                                            ("cmdRightCard", "card_test"),
-                                           ("cmdScore", "score"), ("main.cmdExit", "exit")])
-def test_main_window_control_place(accessibility, desktop, game, say, main_tree, place, button):
+                                           ("cmdScore", "score"), ("cmdExit", "exit")])
+def test_main_window_control_place(accessibility, desktop, game, tables, say, main_tree, place,
+                                   button):
     name = getattr(say, button)
-    assert placed_as_in_the_tables(accessibility, desktop, game, game.main, game.title, place,
-                                   name), f"the accessible {name} lies at {place}'s place"
+    assert placed_as_in_the_tables(accessibility, desktop, game, game.main, game.title,
+                                   tables.main, place, name), \
+        f"the accessible {name} lies at {place}'s place"
 
 
 def test_banner_is_a_link(say, main_tree):
@@ -140,12 +141,12 @@ def test_test_window_button(say, card_test_tree, button):
 
 
 @pytest.mark.parametrize("place, button", [("cmdRefresh", "refresh"), ("cmdBack", "back"),
-                                           ("test.cmdExit", "exit")])
-def test_test_window_control_place(accessibility, desktop, game, say, card_test_title,
+                                           ("cmdExit", "exit")])
+def test_test_window_control_place(accessibility, desktop, game, tables, say, card_test_title,
                                    card_test_tree, place, button):
     name = getattr(say, button)
     assert placed_as_in_the_tables(accessibility, desktop, game, game.test_window,
-                                   card_test_title, place, name), \
+                                   card_test_title, tables.test, place, name), \
         f"the accessible {name} lies at {place}'s place"
 
 

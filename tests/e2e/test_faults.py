@@ -9,7 +9,6 @@ import shutil
 import pytest
 
 from game import APP_TITLE
-from places import centre
 from session import succeeds, wait_until
 
 pytestmark = pytest.mark.usefixtures("runs_end_with_test")
@@ -76,15 +75,15 @@ def play_through(game, desktop, fault, run_as, path=None):
     """Plays the program through and checks it ended by itself."""
     run = game.start(run_as=run_as, path=path)
     assert wait_until(lambda: desktop.window(game.title)), f"{fault}: the main window shows"
-    main = game.await_main()
+    game.await_main()
     assert desktop.window_count(APP_TITLE) == 0, f"{fault}: no message beyond the program's own"
-    game.click_in(main, *centre("main.lblGoToHome"))  # the banner link
-    game.start_test(centre("cmdPickCards"))
-    assert succeeds(lambda: game.guess_and_close(centre("cmdBlackCard"))), \
+    game.click_main("Label61")  # the banner link
+    game.start_test("cmdPickCards")
+    assert succeeds(lambda: game.guess_and_close("cmdBlackCard")), \
         f"{fault}: the colour test plays"
     game.go_back()
-    game.start_test(centre("cmdRightCard"))
-    assert succeeds(lambda: game.guess_and_close(centre("picCard0"))), \
+    game.start_test("cmdRightCard")
+    assert succeeds(lambda: game.guess_and_close("picCard0")), \
         f"{fault}: the eight-card test plays"
     desktop.keys_to(game.test_window, "Escape")
     desktop.keys_to(desktop.other_window(game.title, game.test_window), "Return")

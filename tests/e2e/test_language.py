@@ -8,7 +8,6 @@ import pytest
 
 from accessibility import has_match
 from languages import language_of, words
-from places import centre
 from session import must, wait_until
 
 ACCESSIBILITY_BUS = True
@@ -57,7 +56,7 @@ class OpenedTest:
 
     def __init__(self, game, accessibility, title, button):
         self.title = title
-        game.start_test(centre(button))
+        game.start_test(button)
         self.tree = accessibility.tree(title)
 
 
@@ -80,7 +79,7 @@ def test_colour_test_cards(say, colour_test):
 
 @pytest.fixture(scope="module")
 def colour_guess(game, colour_test):
-    game.click_in(game.test_window, *centre("cmdBlackCard"))
+    game.click_test("cmdBlackCard")
 
 
 def test_colour_test_verdict(accessibility, say, colour_guess):
@@ -109,7 +108,7 @@ def test_card_names(say, card_test):
 
 @pytest.fixture(scope="module")
 def card_guess(game, card_test):
-    game.click_in(game.test_window, *centre("picCard0"))
+    game.click_test("picCard0")
 
 
 def test_card_test_verdict(accessibility, say, card_guess):

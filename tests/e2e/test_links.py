@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: MIT
-"""Every link of every window reaches the browser with its own page, once."""
-from types import SimpleNamespace
-
+"""Every link of every window reaches the browser with its own page, once. The windows are the
+steps, each a fixture of the module taken by the steps after it: a test run alone opens the
+windows up to its own."""
 import pytest
 
 from game import SITE
-from places import centre, near_corner
 from session import must
 
 WINDOW_MANAGERS = ["none", "openbox", "xfwm4", "mutter"]
@@ -19,6 +18,8 @@ MENU_LINKS = [
     ("Help > Check for Software Update", "download-web-page", "h", "update"),
     ("Donate", "donate", "alt+d", None),
 ]
+# A point just inside the top-left corner of a link sized to its text, on its first letter.
+INTO_A_LINK = (8, 4)
 
 
 def expect_page(home, description, page, action):
@@ -46,86 +47,105 @@ def menu_link(game, desktop, home, window, name, update_key, link):
     expect_page(home, f"{name} {entry}", page, action)
 
 
+# --- The main window: banner Label61 in Frame2, branding labels in Frame5 ---
 @pytest.fixture(scope="module")
-def seen(game):
-    """The windows the scenario has reached so far."""
+def main(game):
     game.start()
-    game.await_main()
-    return SimpleNamespace()
+    return game.await_main()
 
 
-# Banner label61 in Frame2, branding labels in Frame5.
-def test_main_window_banner(game, home, seen):
-    expect_page(home, "main window banner", "home-page",
-                lambda: game.click_in(game.main, *centre("main.lblGoToHome")))
+def test_main_window_banner(game, home, main):
+    expect_page(home, "main window banner", "home-page", lambda: game.click_main("Label61"))
 
 
-def test_main_window_offer(game, home, seen):
-    expect_branding_page(home, "main window offer",
-                         lambda: game.click_in(game.main, *centre("main.lblFullBrand")))
+def test_main_window_offer(game, home, main):
+    expect_branding_page(home, "main window offer", lambda: game.click_main("lblFullBrand"))
 
 
 @pytest.mark.parametrize("link", MENU_LINKS, ids=[link[0] for link in MENU_LINKS])
-def test_main_window_menu(game, desktop, home, seen, link):
-    menu_link(game, desktop, home, game.main, "main window", "u", link)
+def test_main_window_menu(game, desktop, home, main, link):
+    menu_link(game, desktop, home, main, "main window", "u", link)
 
 
-# About, from the main window's Help menu.
-def test_about_size(game, desktop, seen):
-    game.menu_pick(game.main, "h", "a")
-    seen.about = desktop.other_window(game.title, game.main)
-    geometry = desktop.geometry(seen.about)
-    assert (geometry.width, geometry.height) == (404, 268), "About is 404 x 268"
+# --- About, from the main window's Help menu ---
+@pytest.fixture(scope="module")
+def about(game, desktop, main):
+    game.menu_pick(main, "h", "a")
+    return desktop.other_window(game.title, main)
 
 
-@pytest.mark.parametrize("description, page, corner", [
-    ("About home link", "home-page", (1320, 2203)),
-    ("About offer", "fully-branded", (3240, 3180)),
+def test_about_size(desktop, tables, about):
+    geometry = desktop.geometry(about)
+    size = (tables.about.client_width, tables.about.client_height)
+    assert (geometry.width, geometry.height) == size, "About is {} x {}".format(*size)
+
+
+@pytest.mark.parametrize("description, page, link", [
+    ("About home link", "home-page", "lblHomePage"),
+    ("About offer", "fully-branded", "lblCoBrand"),
 ])
-def test_about_link(desktop, home, seen, description, page, corner):
-    expect_page(home, description, page,
-                lambda: desktop.click_at(seen.about, *near_corner(*corner)))
+def test_about_link(desktop, home, tables, about, description, page, link):
+    point = tables.about.box(link).inside(*INTO_A_LINK)
+    expect_page(home, description, page, lambda: desktop.click_at(about, *point))
 
 
-def test_esc_closes_about(game, desktop, seen):
-    desktop.keys_to(seen.about, "Escape")
-    assert desktop.wait_count(game.title, 1), "Esc closes About"
+@pytest.fixture(scope="module")
+def esc_on_about(game, desktop, about):
+    desktop.keys_to(about, "Escape")
+    return desktop.wait_count(game.title, 1)
 
 
-def test_enter_closes_about(game, desktop, seen):
+def test_esc_closes_about(esc_on_about):
+    assert esc_on_about, "Esc closes About"
+
+
+@pytest.fixture(scope="module")
+def enter_on_about(game, desktop, esc_on_about):
     game.menu_pick(game.main, "h", "a")
     about = desktop.other_window(game.title, game.main)
     desktop.keys_to(about, "Return")
-    assert desktop.wait_count(game.title, 1), "Enter closes About"
+    return desktop.wait_count(game.title, 1)
 
 
-# The test window.
-def test_test_window_banner(game, home, seen):
-    game.start_test(centre("cmdPickCards"))
-    expect_page(home, "test window banner", "home-page",
-                lambda: game.click_in(game.test_window, *centre("test.lblGoToHome")))
+def test_enter_closes_about(enter_on_about):
+    assert enter_on_about, "Enter closes About"
 
 
-def test_test_window_offer(game, home, seen):
-    expect_branding_page(home, "test window offer",
-                         lambda: game.click_in(game.test_window, *centre("test.lblFullBrand")))
+# --- The test window ---
+@pytest.fixture(scope="module")
+def test_window(game, enter_on_about):
+    return game.start_test("cmdPickCards")
+
+
+def test_test_window_banner(game, home, test_window):
+    expect_page(home, "test window banner", "home-page", lambda: game.click_test("Label61"))
+
+
+def test_test_window_offer(game, home, test_window):
+    expect_branding_page(home, "test window offer", lambda: game.click_test("lblFullBrand"))
 
 
 @pytest.mark.parametrize("link", MENU_LINKS, ids=[link[0] for link in MENU_LINKS])
-def test_test_window_menu(game, desktop, home, seen, link):
-    menu_link(game, desktop, home, game.test_window, "test window", "c", link)
+def test_test_window_menu(game, desktop, home, test_window, link):
+    menu_link(game, desktop, home, test_window, "test window", "c", link)
 
 
-# The exit window, after the test window's Exit.
-def test_exit_window_tick_box(game, desktop, home, seen):
-    desktop.keys_to(game.test_window, "Escape")
-    seen.exit_window = desktop.other_window(game.title, game.test_window)
+# --- The exit window, after the test window's Exit ---
+@pytest.fixture(scope="module")
+def exit_window(game, desktop, test_window):
+    desktop.keys_to(test_window, "Escape")
+    window = desktop.other_window(game.title, test_window)
     must(desktop.wait_count(game.title, 1), "the test window to go")
+    return window
+
+
+def test_exit_window_tick_box(desktop, home, tables, exit_window):
     expect_page(home, "exit window tick box", "home-page",
-                lambda: desktop.click_at(seen.exit_window, *centre("Check1")))
+                lambda: desktop.click_at(exit_window, *tables.exit.centre("Check1")))
 
 
-def test_exit_window_family_link(game, desktop, home, seen):
+def test_exit_window_family_link(game, desktop, home, tables, exit_window):
+    point = tables.exit.box("lblGoToHome").inside(*INTO_A_LINK)
     expect_page(home, "exit window family link", "sibylware",
-                lambda: desktop.click_at(seen.exit_window, *near_corner(7320 + 75, 120 + 4250)))
+                lambda: desktop.click_at(exit_window, *point))
     assert game.last.alive(), "the program keeps running"

@@ -1,26 +1,19 @@
 # SPDX-License-Identifier: MIT
 """The look and the input rules of the window tables: button faces in exactly their colours,
 the colour game's plain faces, a verdict that only TRY AGAIN ends, close requests and menu
-keys during the pause, and the exit window's focus order."""
+keys during the pause, and the exit window's focus order. Each step is a fixture of the module,
+taken by the steps after it: a test run alone plays the steps up to its own."""
 from types import SimpleNamespace
 
 import pytest
 
 from desktop import GONE
-from game import (BLACK, BUTTON_GREY, CARD_TEST_FACE, COLOR_TEST_FACE, RESULT_TITLE,
-                  SIGNAL_RED, VERDICT_PEACH, WHITE)
-from places import box, centre
-from play_checks import (assert_placement, no_verdict_left, press_button, release_button,
-                         title_bar_shown)
+from game import BLACK, RESULT_TITLE, SHADOW_GREY, WHITE
+from play_checks import (face_colour, no_verdict_left, placement_fault, press_button,
+                         release_button, title_bar_shown)
 from session import must, wait_for, wait_until
 
 WINDOW_MANAGERS = ["none", "openbox", "xfwm4", "mutter"]
-
-
-@pytest.fixture(scope="module")
-def seen(game):
-    """The verdict up now: its window, and TRY AGAIN as it looked raised."""
-    return SimpleNamespace(result=None, raised=None)
 
 
 @pytest.fixture(scope="module")
@@ -29,37 +22,13 @@ def main(game):
     return game.await_main()
 
 
-@pytest.fixture(scope="module")
-def colour_test(game, main):
-    return game.start_test(centre("cmdPickCards"))
-
-
-@pytest.fixture(scope="module")
-def exit_window(game, desktop):
-    """The exit window at its first showing in a new run."""
-    for run in game.runs:
-        run.stop()
-    game.start()
-    main = game.await_main()
-    game.click_in(main, *centre("main.cmdExit"))
-    window = desktop.other_window(game.title, main)
-    must(desktop.wait_count(game.title, 1), "the main window to go")
-    return window
-
-
 def needs_window_manager(desktop):
     if not desktop.x11_window_manager:
         pytest.skip("checked under a window manager only")
 
 
-def face_colour(desktop, wid, name, menu=0):
-    """The commonest colour of a band just inside a button's top edge, above its caption."""
-    left, top, width, _ = box(name)
-    return desktop.area_colours(wid, left + 4, menu + top + 2, width - 8, 3)[0]
-
-
-def assert_face(desktop, description, colour, wid, name, menu=0):
-    assert wait_for(lambda: face_colour(desktop, wid, name, menu), colour) == colour, \
+def assert_face(desktop, description, colour, wid, box, menu=0):
+    assert wait_for(lambda: face_colour(desktop, wid, box, menu), colour) == colour, \
         f"{description} face is {colour}"
 
 
@@ -72,12 +41,12 @@ def caption_fault(desktop, wid, left, top, width, caption_colour):
     the panel's top line, the grey frame line running through the caption's band (the caption's
     colour above and below it), broken behind the caption."""
     line = next((row for row in range(21)
-                 if desktop.window_pixel(wid, left + 2, top + row) == BUTTON_GREY), None)
+                 if desktop.window_pixel(wid, left + 2, top + row) == SHADOW_GREY), None)
     if line is None or line < 3:
         return f"the frame line is at row {line} of the panel, not 3 to 20"
-    if desktop.window_pixel(wid, left + width - 4, top + line) != BUTTON_GREY:
+    if desktop.window_pixel(wid, left + width - 4, top + line) != SHADOW_GREY:
         return "the frame line stops short of the panel's right end"
-    if has_colour(desktop, BUTTON_GREY, wid, left + 10, top + line, 30, 1):
+    if has_colour(desktop, SHADOW_GREY, wid, left + 10, top + line, 30, 1):
         return "the frame line runs on behind the caption"
     if not has_colour(desktop, caption_colour, wid, left + 8, top, 30, line):
         return "no caption above the frame line"
@@ -86,29 +55,37 @@ def caption_fault(desktop, wid, left, top, width, caption_colour):
     return None
 
 
-def assert_caption_on_line(desktop, panel, wid, left, top, width, caption_colour):
-    fault = wait_for(lambda: caption_fault(desktop, wid, left, top, width, caption_colour), None)
-    assert fault is None, f"{panel} caption sits on its frame line\n  {fault}"
+def wait_for_caption_fault(desktop, wid, box, caption_colour, menu=0):
+    left, top, width, _ = box
+    return wait_for(lambda: caption_fault(desktop, wid, left, menu + top, width, caption_colour),
+                    None)
 
 
-def verdict_top_row(desktop):
-    """The first row of the result window, below its frame, with any ink of the verdict on
-    it."""
+def verdict_top_row(game, desktop):
+    """The first row of the verdict's box, below the result window's frame, with any ink of the
+    verdict on it."""
     result = desktop.wait_window(RESULT_TITLE)
-    return next((row for row in range(1, 31)
-                 if set(desktop.area_colours(result, 20, row, 270, 1)) - {VERDICT_PEACH}), None)
+    left, top, width, height = game.tables.result.box("lblResult")
+    paper = game.tables.result.fill("picResult")
+    return next((row for row in range(top + 1, top + height)
+                 if set(desktop.area_colours(result, left, row, width, 1)) - {paper}), None)
 
 
-def verdict_at_top(desktop):
-    row = verdict_top_row(desktop)
+def verdict_at_top(game, desktop):
+    row = verdict_top_row(game, desktop)
     return row is not None and row <= 3
 
 
-def result_on_top(desktop):
+def result_on_top(game, desktop):
     """The result window lies uncovered on top: its own peach shows between the verdict and
-    TRY AGAIN (at 1080 down), where no verdict reaches."""
+    TRY AGAIN, where no verdict reaches."""
     result = desktop.wait_window(RESULT_TITLE)
-    return wait_for(lambda: desktop.screen_pixel(result, 156, 62), VERDICT_PEACH) == VERDICT_PEACH
+    table = game.tables.result
+    verdict, button = table.box("lblResult"), table.box("cmdTry")
+    x = button.centre[0]
+    y = (verdict.top + verdict.height + button.top) // 2
+    paper = table.fill("picResult")
+    return wait_for(lambda: desktop.screen_pixel(result, x, y), paper) == paper
 
 
 def only_the_test_window(game, desktop):
@@ -129,84 +106,111 @@ def click_close_box(desktop, wid):
 # --- Only TRY AGAIN ends a verdict ---
 # The program takes its input in order: once the mouse held down on TRY AGAIN after an input
 # sinks it, that input has been dealt with and the verdict stayed up. (A held key would repeat.)
-def try_again_face(desktop, seen):
-    """None once the result window has gone."""
-    try:
-        return desktop.area_signature(seen.result, *box("cmdTry"))
-    except GONE:
-        return None
+class Verdict:
+    """A verdict brought up by a guess on the black face, and TRY AGAIN as it looks raised."""
+
+    def __init__(self, game, desktop):
+        self.game, self.desktop = game, desktop
+        game.click_test("cmdBlackCard")
+        self.result = desktop.wait_window(RESULT_TITLE)
+        must(result_on_top(game, desktop), "the result window to lie on top")
+        self.raised = self.try_again_face()
+
+    def try_again_face(self):
+        """None once the result window has gone."""
+        try:
+            return self.desktop.area_signature(self.result,
+                                               *self.game.tables.result.box("cmdTry"))
+        except GONE:
+            return None
+
+    def held_on_try_again(self):
+        """Whether TRY AGAIN sinks under the mouse held down on it, the verdict still up."""
+        try:
+            x, y, _, _ = self.desktop.geometry(self.result)
+        except GONE:
+            return False
+        centre_x, centre_y = self.game.tables.result.centre("cmdTry")
+        self.desktop.move_pointer(x + centre_x, y + centre_y)
+        press_button(self.desktop)
+        return bool(wait_until(lambda: self.try_again_face() not in (self.raised, None)
+                               and self.desktop.window_count(RESULT_TITLE) == 1))
+
+    def let_go(self):
+        """Whether TRY AGAIN, clicked, ends the verdict."""
+        release_button(self.desktop)
+        return self.desktop.wait_count(RESULT_TITLE, 0)
 
 
-def hold_try_again(desktop, seen, before):
-    check = f"{before} leaves the result window up (TRY AGAIN then sinks under the mouse)"
-    try:
-        x, y, _, _ = desktop.geometry(seen.result)
-    except GONE:
-        raise AssertionError(f"{check}\n  the result window has gone") from None
-    desktop.move_pointer(x + centre("cmdTry")[0], y + centre("cmdTry")[1])
-    press_button(desktop)
-    assert wait_until(lambda: try_again_face(desktop, seen) not in (seen.raised, None)
-                      and desktop.window_count(RESULT_TITLE) == 1), check
-
-
-def let_go_of_try_again(desktop):
-    release_button(desktop)
-    assert desktop.wait_count(RESULT_TITLE, 0), "TRY AGAIN (clicked) ends the verdict"
-
-
-def await_verdict(game, desktop, seen):
-    """A verdict up, TRY AGAIN as it looks raised."""
-    game.click_in(game.test_window, *centre("cmdBlackCard"))
-    seen.result = desktop.wait_window(RESULT_TITLE)
-    must(result_on_top(desktop), "the result window to lie on top")
-    seen.raised = try_again_face(desktop, seen)
+def assert_held_then_ended(seen, before):
+    assert seen.held, f"{before} leaves the result window up (TRY AGAIN then sinks under the mouse)"
+    assert seen.ended, "TRY AGAIN (clicked) ends the verdict"
 
 
 # --- The main window and About ---
-@pytest.mark.parametrize("name, colour", [
-    ("cmdPickCards", COLOR_TEST_FACE),
-    ("cmdRightCard", CARD_TEST_FACE),
-    ("cmdScore", BUTTON_GREY),
-    ("main.cmdExit", BUTTON_GREY),
-])
-def test_main_window_faces(game, desktop, main, name, colour):
-    assert_face(desktop, f"main window {name.removeprefix('main.')}", colour, main, name,
-                game.menu)
+@pytest.mark.parametrize("name", ["cmdPickCards", "cmdRightCard", "cmdScore", "cmdExit"])
+def test_main_window_faces(game, desktop, tables, main, name):
+    assert_face(desktop, f"main window {name}", tables.main.fill(name), main,
+                tables.main.box(name), game.menu)
 
 
-def test_the_score_views_caption_sits_on_its_frame_line(game, desktop, main):
-    left, top, width, _ = box("fraScore")
-    game.click_in(main, *centre("cmdScore"))
+@pytest.fixture(scope="module")
+def score_view_caption(game, desktop, tables, main):
+    """What is wrong with the score view's caption, opened and closed again; None when
+    nothing is."""
+    game.click_main("cmdScore")
     try:
-        assert_caption_on_line(desktop, "the score view's", main, left, game.menu + top, width,
-                               BLACK)
+        return wait_for_caption_fault(desktop, main, tables.main.box("fraScore"),
+                                      tables.main.ink("fraScore") or BLACK, game.menu)
     finally:
-        game.click_in(main, *centre("cmdScore"))
+        game.click_main("cmdScore")
 
 
-def test_the_about_window(game, desktop, main):
+def test_the_score_views_caption_sits_on_its_frame_line(score_view_caption):
+    assert score_view_caption is None, \
+        f"the score view's caption sits on its frame line\n  {score_view_caption}"
+
+
+@pytest.fixture(scope="module")
+def about(game, desktop, tables, main):
+    """About, opened from the Help menu and closed with Esc: what it showed."""
     game.menu_pick(main, "h", "a")
-    about = desktop.other_window(game.title, main)
+    window = desktop.other_window(game.title, main)
     try:
-        assert_placement(desktop, about, "the About window")
-        desktop.assert_arrival(about, "the About window")
-        assert_face(desktop, "About cmdOK", BUTTON_GREY, about, "cmdOK")
+        grey = tables.about.fill("cmdOK")
+        return SimpleNamespace(
+            placement=placement_fault(desktop, window, "the About window"),
+            arrival=desktop.arrival_fault(window, "the About window"),
+            face=wait_for(lambda: face_colour(desktop, window, tables.about.box("cmdOK")),
+                          grey), grey=grey)
     finally:
-        desktop.keys_to(about, "Escape")
+        desktop.keys_to(window, "Escape")
         must(desktop.wait_count(game.title, 1), "the About window to close")
 
 
+def test_the_about_window(about):
+    assert about.placement is None, about.placement
+    assert about.arrival is None, about.arrival
+    assert about.face == about.grey, f"About cmdOK face is {about.grey}"
+
+
 # --- The colour test ---
-@pytest.mark.parametrize("name", ["cmdBack", "test.cmdExit"])
-def test_test_window_faces(game, desktop, colour_test, name):
-    assert_face(desktop, f"test window {name.removeprefix('test.')}", BUTTON_GREY, colour_test,
-                name, game.menu)
+@pytest.fixture(scope="module")
+def colour_test(game, main):
+    return game.start_test("cmdPickCards")
 
 
-@pytest.mark.parametrize("name, colour", [("cmdBlackCard", BLACK), ("cmdRedCard", SIGNAL_RED)])
-def test_the_colour_games_faces_are_plain_to_their_corners(game, desktop, colour_test, name,
-                                                           colour):
-    left, top, width, height = box(name)
+@pytest.mark.parametrize("name", ["cmdBack", "cmdExit"])
+def test_test_window_faces(game, desktop, tables, colour_test, name):
+    assert_face(desktop, f"test window {name}", tables.test.fill(name), colour_test,
+                tables.test.box(name), game.menu)
+
+
+@pytest.mark.parametrize("name", ["cmdBlackCard", "cmdRedCard"])
+def test_the_colour_games_faces_are_plain_to_their_corners(game, desktop, tables, colour_test,
+                                                           name):
+    left, top, width, height = tables.test.box(name)
+    colour = tables.test.fill(name)
     corners = [(left, top), (left + width - 1, top), (left, top + height - 1),
                (left + width - 1, top + height - 1)]
 
@@ -217,125 +221,208 @@ def test_the_colour_games_faces_are_plain_to_their_corners(game, desktop, colour
         f"{name} is {colour} to its corners"
 
 
-def test_esc_leaves_the_verdict_up(game, desktop, seen):
+@pytest.fixture(scope="module")
+def esc_under_the_verdict(game, desktop, tables, colour_test):
     with no_verdict_left(game):
-        await_verdict(game, desktop, seen)
-        assert_face(desktop, "result window cmdTry", BUTTON_GREY, seen.result, "cmdTry")
-        assert wait_until(lambda: verdict_at_top(desktop)), \
-            "the verdict starts at the top of its box"
-        desktop.keys_to(seen.result, "Escape")
-        hold_try_again(desktop, seen, "Esc")
-        let_go_of_try_again(desktop)
+        verdict = Verdict(game, desktop)
+        grey = tables.result.fill("cmdTry")
+        seen = SimpleNamespace(grey=grey, face=wait_for(
+            lambda: face_colour(desktop, verdict.result, tables.result.box("cmdTry")), grey))
+        seen.at_top = wait_until(lambda: verdict_at_top(game, desktop))
+        desktop.keys_to(verdict.result, "Escape")
+        seen.held = verdict.held_on_try_again()
+        seen.ended = verdict.let_go()
+        return seen
 
 
-def test_a_close_request_leaves_the_verdict_up(game, desktop, seen):
+def test_esc_leaves_the_verdict_up(esc_under_the_verdict):
+    seen = esc_under_the_verdict
+    assert seen.face == seen.grey, f"result window cmdTry face is {seen.grey}"
+    assert seen.at_top, "the verdict starts at the top of its box"
+    assert_held_then_ended(seen, "Esc")
+
+
+@pytest.fixture(scope="module")
+def close_request_under_the_verdict(game, desktop, esc_under_the_verdict):
     """A close request goes through the window manager: once it has dealt with the keys, the
-    request is on its way to the program, ahead of the mouse."""
-    needs_window_manager(desktop)
+    request is on its way to the program, ahead of the mouse. None without a window manager."""
+    if not desktop.x11_window_manager:
+        return None
     with no_verdict_left(game):
-        await_verdict(game, desktop, seen)
-        desktop.keys_to(seen.result, "alt+F4")
+        verdict = Verdict(game, desktop)
+        desktop.keys_to(verdict.result, "alt+F4")
         desktop.wm_sync()
-        hold_try_again(desktop, seen, "a close request")
-        let_go_of_try_again(desktop)
+        held = verdict.held_on_try_again()
+        return SimpleNamespace(held=held, ended=verdict.let_go())
 
 
-def test_file_exit_in_the_pause_is_dropped(game, desktop):
+def test_a_close_request_leaves_the_verdict_up(desktop, close_request_under_the_verdict):
+    needs_window_manager(desktop)
+    assert_held_then_ended(close_request_under_the_verdict, "a close request")
+
+
+@pytest.fixture(scope="module")
+def file_exit_in_the_pause(game, desktop, close_request_under_the_verdict):
     """During the pause the program takes no input."""
     with no_verdict_left(game):
-        game.click_in(game.test_window, *centre("cmdBlackCard"))
+        game.click_test("cmdBlackCard")
         desktop.key("alt+f", "x", delay=0.06)
-        assert wait_until(lambda: desktop.window(RESULT_TITLE)), \
-            "after File > Exit in the pause the result window comes"
-        assert result_on_top(desktop), "on top"
-        assert only_the_test_window(game, desktop), "and the test window stays"
+        return SimpleNamespace(result=wait_until(lambda: desktop.window(RESULT_TITLE)),
+                               on_top=result_on_top(game, desktop),
+                               test_window_stays=only_the_test_window(game, desktop))
 
 
-def test_alt_f4_in_the_pause_waits_like_any_other_input(game, desktop):
-    """The window manager's close request waits like any other input."""
-    needs_window_manager(desktop)
+def test_file_exit_in_the_pause_is_dropped(file_exit_in_the_pause):
+    assert file_exit_in_the_pause.result, "after File > Exit in the pause the result window comes"
+    assert file_exit_in_the_pause.on_top, "on top"
+    assert file_exit_in_the_pause.test_window_stays, "and the test window stays"
+
+
+@pytest.fixture(scope="module")
+def alt_f4_in_the_pause(game, desktop, file_exit_in_the_pause):
+    """The window manager's close request waits like any other input. None without a window
+    manager."""
+    if not desktop.x11_window_manager:
+        return None
     with no_verdict_left(game):
-        game.click_in(game.test_window, *centre("cmdBlackCard"))
+        game.click_test("cmdBlackCard")
         desktop.key("alt+F4")
-        assert wait_until(lambda: desktop.window(RESULT_TITLE)), \
-            "after Alt+F4 in the pause the result window comes"
-        assert result_on_top(desktop), "uncovered, on top"
-        assert only_the_test_window(game, desktop), "and the test window stays, with no exit window"
+        return SimpleNamespace(result=wait_until(lambda: desktop.window(RESULT_TITLE)),
+                               on_top=result_on_top(game, desktop),
+                               test_window_stays=only_the_test_window(game, desktop))
 
 
-def test_the_test_windows_close_box_under_the_verdict(game, desktop, seen):
-    """Through the window manager, while the verdict is up."""
+def test_alt_f4_in_the_pause_waits_like_any_other_input(desktop, alt_f4_in_the_pause):
     needs_window_manager(desktop)
+    assert alt_f4_in_the_pause.result, "after Alt+F4 in the pause the result window comes"
+    assert alt_f4_in_the_pause.on_top, "uncovered, on top"
+    assert alt_f4_in_the_pause.test_window_stays, \
+        "and the test window stays, with no exit window"
+
+
+@pytest.fixture(scope="module")
+def close_box_under_the_verdict(game, desktop, alt_f4_in_the_pause):
+    """Through the window manager, while the verdict is up; then a guess. None without a window
+    manager."""
+    if not desktop.x11_window_manager:
+        return None
     with no_verdict_left(game):
-        await_verdict(game, desktop, seen)
+        verdict = Verdict(game, desktop)
         click_close_box(desktop, game.test_window)
         desktop.wm_sync()
-        hold_try_again(desktop, seen, "the close box under the verdict")
-        assert only_the_test_window(game, desktop), "and the test window"
-        assert result_on_top(desktop), "the verdict still on top"
-        let_go_of_try_again(desktop)
-    game.click_in(game.test_window, *centre("cmdBlackCard"))
-    assert wait_until(lambda: desktop.window(RESULT_TITLE)) and game.close_result(), \
-        "the test window still plays"
+        seen = SimpleNamespace(held=verdict.held_on_try_again(),
+                               test_window_stays=only_the_test_window(game, desktop),
+                               on_top=result_on_top(game, desktop))
+        seen.ended = verdict.let_go()
+    game.click_test("cmdBlackCard")
+    seen.still_plays = bool(wait_until(lambda: desktop.window(RESULT_TITLE))) and \
+        game.close_result()
+    return seen
 
 
-# --- The card test ---
-def test_card_test_window_face(game, desktop):
+def test_the_test_windows_close_box_under_the_verdict(desktop, close_box_under_the_verdict):
+    needs_window_manager(desktop)
+    seen = close_box_under_the_verdict
+    assert seen.held, "the close box under the verdict leaves the result window up (TRY AGAIN " \
+        "then sinks under the mouse)"
+    assert seen.test_window_stays, "and the test window"
+    assert seen.on_top, "the verdict still on top"
+    assert seen.ended, "TRY AGAIN (clicked) ends the verdict"
+    assert seen.still_plays, "the test window still plays"
+
+
+# --- The card test, after the colour test's guesses ---
+@pytest.fixture(scope="module")
+def card_test(game, close_box_under_the_verdict):
     game.go_back()
-    game.start_test(centre("cmdRightCard"))
-    assert_face(desktop, "test window cmdRefresh", BUTTON_GREY, game.test_window, "cmdRefresh",
-                game.menu)
+    return game.start_test("cmdRightCard")
+
+
+def test_card_test_window_face(game, desktop, tables, card_test):
+    assert_face(desktop, "test window cmdRefresh", tables.test.fill("cmdRefresh"), card_test,
+                tables.test.box("cmdRefresh"), game.menu)
 
 
 @pytest.mark.parametrize("card", [0, 5])
-def test_a_card_has_a_white_face(game, desktop, card):
+def test_a_card_has_a_white_face(game, desktop, tables, card_test, card):
     """Most of a card is its face."""
-    left, top, _, _ = box(f"picCard{card}")
+    left, top, width, height = tables.test.box(f"picCard{card}")
 
     def card_face():
-        return desktop.area_colours(game.test_window, left, game.menu + top, 71, 96)[0]
+        return desktop.area_colours(card_test, left, game.menu + top, width, height)[0]
 
     assert wait_for(card_face, WHITE) == WHITE, f"card {card + 1} of the eight has a white face"
 
 
-def test_closing_the_test_window_after_a_guess_brings_the_exit_window(game, desktop):
+@pytest.fixture(scope="module")
+def closed_after_the_guesses(game, desktop, card_test):
+    """Whether closing the test window (its close box, or Esc without a window manager) brings
+    the exit window."""
     if desktop.x11_window_manager:
-        click_close_box(desktop, game.test_window)
+        click_close_box(desktop, card_test)
     else:
-        desktop.keys_to(game.test_window, "Escape")
-    desktop.other_window(game.title, game.test_window)
-    assert desktop.wait_count(game.title, 1), \
+        desktop.keys_to(card_test, "Escape")
+    desktop.other_window(game.title, card_test)
+    return desktop.wait_count(game.title, 1)
+
+
+def test_closing_the_test_window_after_a_guess_brings_the_exit_window(closed_after_the_guesses):
+    assert closed_after_the_guesses, \
         "closing the test window after a guess brings the exit window"
 
 
 # --- The exit window, from its first showing in a new run ---
-@pytest.mark.parametrize("frame", ["Frame6", "exit.Frame2"])
-def test_an_exit_window_caption_sits_on_its_frame_line(desktop, exit_window, frame):
-    left, top, width, _ = box(frame)
-    assert_caption_on_line(desktop, f"{frame.removeprefix('exit.')}'s", exit_window, left, top,
-                           width, WHITE)
+@pytest.fixture(scope="module")
+def exit_window(game, desktop):
+    """The exit window at its first showing in a new run."""
+    for run in game.runs:
+        run.stop()
+    game.start()
+    main = game.await_main()
+    game.click_main("cmdExit")
+    window = desktop.other_window(game.title, main)
+    must(desktop.wait_count(game.title, 1), "the main window to go")
+    return window
 
 
-def test_the_exit_windows_focus_order(desktop, home, exit_window):
-    """E&xit, the link check box, the icon picture, then txtName."""
+@pytest.mark.parametrize("frame", ["Frame6", "Frame2"])
+def test_an_exit_window_caption_sits_on_its_frame_line(desktop, tables, exit_window, frame):
+    fault = wait_for_caption_fault(desktop, exit_window, tables.exit.box(frame),
+                                   tables.exit.ink(frame))
+    assert fault is None, f"{frame}'s caption sits on its frame line\n  {fault}"
+
+
+@pytest.fixture(scope="module")
+def focus_order(desktop, home, tables, exit_window):
+    """E&xit, the link check box, the icon picture, then txtName: Tab and Space on each."""
+    inset = tables.focus_mark_inset
+    mark_x, mark_y = tables.exit.box("picExitPromoIcon").inside(inset, inset)
 
     def name_box():
-        return desktop.area_signature(exit_window, *box("txtName"))
+        return desktop.area_signature(exit_window, *tables.exit.box("txtName"))
 
     def icon_mark():
-        """The corner dot of the focus mark on picExitPromoIcon (at 360, 120), and the pixel
-        after it."""
-        return desktop.window_pixel(exit_window, 28, 12), desktop.window_pixel(exit_window, 29, 12)
+        """The corner dot of the focus mark on picExitPromoIcon, and the pixel after it."""
+        return (desktop.window_pixel(exit_window, mark_x, mark_y),
+                desktop.window_pixel(exit_window, mark_x + 1, mark_y))
 
     desktop.keys_to(exit_window, "Tab", "space")
-    assert home.wait_opened(1), "Tab then Space: the check box has the focus and opens its page"
+    seen = SimpleNamespace(check_box=home.wait_opened(1))
     before = name_box()
     desktop.keys_to(exit_window, "Tab", "space")
-    assert wait_for(icon_mark, (BLACK, WHITE)) == (BLACK, WHITE), \
-        "Tab: the icon picture shows the focus mark"
+    seen.icon_marked = wait_for(icon_mark, (BLACK, WHITE)) == (BLACK, WHITE)
     desktop.keys_to(exit_window, "Tab")
-    assert wait_until(lambda: icon_mark() != (BLACK, WHITE)), "Tab: the icon's mark is gone"
-    assert wait_until(lambda: name_box() != before), \
-        "and txtName has the focus (its placeholder clears)"
+    seen.icon_unmarked = wait_until(lambda: icon_mark() != (BLACK, WHITE))
+    seen.name_box = wait_until(lambda: name_box() != before)
     # That Tab came after the Space on the icon, which has been dealt with by now.
-    assert len(home.opened()) == 1, "Space on the icon opened nothing"
+    seen.opened = len(home.opened())
+    return seen
+
+
+def test_the_exit_windows_focus_order(focus_order):
+    assert focus_order.check_box, \
+        "Tab then Space: the check box has the focus and opens its page"
+    assert focus_order.icon_marked, "Tab: the icon picture shows the focus mark"
+    assert focus_order.icon_unmarked, "Tab: the icon's mark is gone"
+    assert focus_order.name_box, "and txtName has the focus (its placeholder clears)"
+    assert focus_order.opened == 1, "Space on the icon opened nothing"

@@ -7,7 +7,6 @@ import sqlite3
 
 import pytest
 
-from places import centre
 from session import wait_until
 
 ACCESSIBILITY_BUS = True
@@ -37,9 +36,9 @@ def test_no_record_at_start(record_at_start):
 
 @pytest.fixture(scope="module")
 def three_guesses(game, record_at_start):
-    game.start_test(centre("cmdPickCards"))
+    game.start_test("cmdPickCards")
     for _ in range(3):
-        game.guess_and_close(centre("cmdBlackCard"))
+        game.guess_and_close("cmdBlackCard")
 
 
 def test_guesses_kept(home, three_guesses):

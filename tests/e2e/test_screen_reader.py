@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The whole game as a blind player meets it: the Orca screen reader listens, the keyboard alone
 plays, and every step is checked against what Orca says. Skipped beside a screen reader the
-user runs."""
+user runs. Each walk of steps is a fixture of the module, taken by the walks after it: a test
+run alone plays the walks up to its own."""
 import re
 
 import pytest
@@ -28,11 +29,18 @@ TRY_AGAIN = r"^TRY AGAIN push button"
 
 def step(message, pattern, *keys):
     """A row of a walk: the keys pressed, then what Orca must say; named by its message."""
-    return pytest.param(message, pattern, keys, id=message)
+    return message, pattern, keys
 
 
-def walk(speech, game, message, pattern, keys):
-    assert speech.hear(pattern.replace(TITLE, re.escape(game.title)), *keys), message
+def walk(speech, game, steps):
+    """Takes a walk's steps in order: for each step's message, whether Orca said what it
+    must."""
+    return {message: speech.hear(pattern.replace(TITLE, re.escape(game.title)), *keys)
+            for message, pattern, keys in steps}
+
+
+def messages(steps):
+    return [message for message, _, _ in steps]
 
 
 @pytest.fixture(scope="module")
@@ -42,20 +50,23 @@ def speech(orca, game):  # noqa: F811 (the fixture)
 
 
 # --- The main window, then the eight-card test by keyboard ---
-@pytest.mark.parametrize("message, pattern, keys", [
+START = [
     step("the main window is heard by its title", rf"^{TITLE} frame\.$"),
     step("its first button has the focus", r"^Pick The Right Color Card push button\.$"),
-])
-def test_start(speech, game, message, pattern, keys):
-    walk(speech, game, message, pattern, keys)
+]
 
 
 @pytest.fixture(scope="module")
-def main_focused(game, desktop, speech):
-    desktop.focus_window(desktop.wait_window(game.title))
+def start(speech, game):
+    return walk(speech, game, START)
 
 
-@pytest.mark.parametrize("message, pattern, keys", [
+@pytest.mark.parametrize("message", messages(START))
+def test_start(start, message):
+    assert start[message], message
+
+
+TO_THE_CARD_TEST = [
     step("Tab reaches Score", r"^Score push button\.$", "Tab"),
     step("then Exit", r"^Exit push button\.$", "Tab"),
     step("then Pick The Right Card", r"^Pick The Right Card push button\.$", "Tab"),
@@ -64,9 +75,18 @@ def main_focused(game, desktop, speech):
     step("and the first card", rf"^{CARD}, card 1 of 8 push button\.$"),
     step("Right moves to the second card", rf"^{CARD}, card 2 of 8 push button\.$", "Right"),
     step("Down to the sixth", rf"^{CARD}, card 6 of 8 push button\.$", "Down"),
-])
-def test_to_the_card_test(speech, game, main_focused, message, pattern, keys):
-    walk(speech, game, message, pattern, keys)
+]
+
+
+@pytest.fixture(scope="module")
+def to_the_card_test(game, desktop, speech, start):
+    desktop.focus_window(desktop.wait_window(game.title))
+    return walk(speech, game, TO_THE_CARD_TEST)
+
+
+@pytest.mark.parametrize("message", messages(TO_THE_CARD_TEST))
+def test_to_the_card_test(to_the_card_test, message):
+    assert to_the_card_test[message], message
 
 
 # --- A guess from the key that makes it to TRY AGAIN, heard in order: the wait while it lasts,
@@ -96,7 +116,7 @@ GUESS_CHECKS = [
 
 
 @pytest.fixture(scope="module")
-def card_guess(speech):
+def card_guess(speech, to_the_card_test):
     return Guess(speech, "Pick The Right Card, by Enter", "Return")
 
 
@@ -105,7 +125,7 @@ def test_card_guess(card_guess, message, seen):
     assert getattr(card_guess, seen), f"{card_guess.test}: {message}"
 
 
-@pytest.mark.parametrize("message, pattern, keys", [
+TO_THE_COLOUR_TEST = [
     step("TRY AGAIN gives the card its focus back", rf"^{CARD}, card 6 of 8 push button\.$",
          "space"),
     step("Tab goes on to the last card", rf"^{CARD}, card 8 of 8 push button\.$", "Tab", "Tab"),
@@ -116,13 +136,21 @@ def test_card_guess(card_guess, message, seen):
     step("opening the colour test says which test it is",
          rf"^Pick The Right Color Card - {TITLE} frame\.$", "space"),
     step("and its first choice", r"^Black card push button\.$"),
-])
-def test_to_the_colour_test(speech, game, card_guess, message, pattern, keys):
-    walk(speech, game, message, pattern, keys)
+]
 
 
 @pytest.fixture(scope="module")
-def colour_guess(speech, card_guess):
+def to_the_colour_test(speech, game, card_guess):
+    return walk(speech, game, TO_THE_COLOUR_TEST)
+
+
+@pytest.mark.parametrize("message", messages(TO_THE_COLOUR_TEST))
+def test_to_the_colour_test(to_the_colour_test, message):
+    assert to_the_colour_test[message], message
+
+
+@pytest.fixture(scope="module")
+def colour_guess(speech, to_the_colour_test):
     return Guess(speech, "Pick The Right Color Card, by Space", "space")
 
 
@@ -131,14 +159,22 @@ def test_colour_guess(colour_guess, message, seen):
     assert getattr(colour_guess, seen), f"{colour_guess.test}: {message}"
 
 
-@pytest.mark.parametrize("message, pattern, keys", [
+TO_SCORE = [
     step("TRY AGAIN gives the black card its focus back", r"^Black card push button\.$",
          "space"),
     step("Back again", rf"^{TITLE} frame\.$", "alt+b"),
     step("Score", r"^Score push button\.$", "Tab"),
-])
-def test_to_score(speech, game, colour_guess, message, pattern, keys):
-    walk(speech, game, message, pattern, keys)
+]
+
+
+@pytest.fixture(scope="module")
+def to_score(speech, game, colour_guess):
+    return walk(speech, game, TO_SCORE)
+
+
+@pytest.mark.parametrize("message", messages(TO_SCORE))
+def test_to_score(to_score, message):
+    assert to_score[message], message
 
 
 # --- One guess in each test, right or not: each figure is the verdict heard for that guess ---
@@ -147,49 +183,82 @@ def chance(right):
             r"of the time\.")
 
 
-def test_score_view(speech, game, card_guess, colour_guess):
+SCORE_VIEW_READ = "opening the score view reads the counts and what chance alone gives"
+
+
+@pytest.fixture(scope="module")
+def score_view(speech, game, card_guess, colour_guess, to_score):
     colour, card = colour_guess.right, card_guess.right
     summary = (rf"Pick The Right Color Card :-  {colour} Correct Out Of 1 Attempts\. "
                rf"Pick The Right Card :-  {card} Correct Out Of 1 Attempts\.")
-    walk(speech, game, "opening the score view reads the counts and what chance alone gives",
-         rf"^notification Ok\. {summary} Pick The Right Color Card: {colour} right in 1\. "
-         rf"{chance(colour)} Pick The Right Card: {card} right in 1\. {chance(card)}$",
-         ("space",))
+    return walk(speech, game, [step(
+        SCORE_VIEW_READ,
+        rf"^notification Ok\. {summary} Pick The Right Color Card: {colour} right in 1\. "
+        rf"{chance(colour)} Pick The Right Card: {card} right in 1\. {chance(card)}$", "space")])
 
 
-@pytest.mark.parametrize("message, pattern, keys", [
+def test_score_view(score_view):
+    assert score_view[SCORE_VIEW_READ], SCORE_VIEW_READ
+
+
+SCORE_VIEW_KEYS = [
     step("the score text is next", r"^Score text\.$", "Tab"),
     step("Ok closes the view", r"^notification Score\.$", "shift+Tab", "space"),
-])
-def test_score_view_keys(speech, game, message, pattern, keys):
-    walk(speech, game, message, pattern, keys)
+]
+
+
+@pytest.fixture(scope="module")
+def score_view_keys(speech, game, score_view):
+    return walk(speech, game, SCORE_VIEW_KEYS)
+
+
+@pytest.mark.parametrize("message", messages(SCORE_VIEW_KEYS))
+def test_score_view_keys(score_view_keys, message):
+    assert score_view_keys[message], message
 
 
 # --- The record over every run: the same guesses, read out with the window as it opens, each
 # with its verdict against luck; one guess reaches no luck line, so no words on them are heard ---
-def test_record_window(speech, game, desktop, card_guess, colour_guess):
+RECORD_READ = "File > Your Record opens the record window, its figures read out"
+
+
+@pytest.fixture(scope="module")
+def record_window(speech, game, desktop, card_guess, colour_guess, score_view_keys):
     verdict = (r"Chance alone gives [0-9.]+ on average\. Within what luck alone gives: "
                r"no evidence against luck\.")
     desktop.open_menu("f", game.last.pid)
-    walk(speech, game, "File > Your Record opens the record window, its figures read out",
-         rf"^Your Record - {TITLE} dialog Your guesses over every run Pick The Right Color Card: "
-         rf"{colour_guess.right} right in 1\. {verdict} Pick The Right Card: {card_guess.right} "
-         rf"right in 1\. {verdict}$", ("r",))
+    return walk(speech, game, [step(
+        RECORD_READ,
+        rf"^Your Record - {TITLE} dialog Your guesses over every run Pick The Right Color Card: "
+        rf"{colour_guess.right} right in 1\. {verdict} Pick The Right Card: {card_guess.right} "
+        rf"right in 1\. {verdict}$", "r")])
 
 
-@pytest.mark.parametrize("message, pattern, keys", [
+def test_record_window(record_window):
+    assert record_window[RECORD_READ], RECORD_READ
+
+
+TO_THE_EXIT_WINDOW = [
     step("then its Close button", r"^Close push button\.$"),
     step("Esc closes it, back to Score", r"^Score push button\.$", "Escape"),
     step("Exit opens the exit window", rf"^{TITLE} frame\.$", "Tab", "space"),
     step("on its Exit button", r"^Exit push button\.$"),
     step("the check box is a link", r"^Click Here To Visit Vaticor Now link\.$", "Tab"),
-])
-def test_to_the_exit_window(speech, game, message, pattern, keys):
-    walk(speech, game, message, pattern, keys)
+]
 
 
 @pytest.fixture(scope="module")
-def link_followed(desktop, home, speech):
+def to_the_exit_window(speech, game, record_window):
+    return walk(speech, game, TO_THE_EXIT_WINDOW)
+
+
+@pytest.mark.parametrize("message", messages(TO_THE_EXIT_WINDOW))
+def test_to_the_exit_window(to_the_exit_window, message):
+    assert to_the_exit_window[message], message
+
+
+@pytest.fixture(scope="module")
+def link_followed(desktop, home, speech, to_the_exit_window):
     desktop.key("space")
     return home.wait_opened(1)
 
@@ -208,20 +277,33 @@ FORM = [("Your Name", "text"), ("Refer A Friend Now", "push button"),
         ("Friend's Name", "text"), ("Your Message", "text")]
 
 
-@pytest.mark.parametrize("message, pattern, keys", [
+EXIT_WINDOW_FORM = [
     step("the icon", r"^Quorvex image\.$", "Tab"),
     *(step(f'the form\'s "{box}" is heard', rf"^{re.escape(box)} {role}\.$", "Tab")
       for box, role in FORM),
     step("Tab comes back to Exit", r"^Exit push button\.$", "Tab"),
-])
-def test_exit_window_form(speech, game, link_followed, message, pattern, keys):
-    walk(speech, game, message, pattern, keys)
+]
 
 
-def test_enter_on_exit_ends_program(speech, game, desktop):
+@pytest.fixture(scope="module")
+def exit_window_form(speech, game, link_followed):
+    return walk(speech, game, EXIT_WINDOW_FORM)
+
+
+@pytest.mark.parametrize("message", messages(EXIT_WINDOW_FORM))
+def test_exit_window_form(exit_window_form, message):
+    assert exit_window_form[message], message
+
+
+@pytest.fixture(scope="module")
+def enter_on_exit(game, desktop, exit_window_form):
     desktop.key("Return")
-    assert game.runs[0].wait_exit(), "Enter on Exit ends the program"
+    return game.runs[0].wait_exit()
 
 
-def test_speech_synthesized(speech):
+def test_enter_on_exit_ends_program(enter_on_exit):
+    assert enter_on_exit, "Enter on Exit ends the program"
+
+
+def test_speech_synthesized(speech, enter_on_exit):
     assert speech.sound_written(), "Orca's words were synthesized into sound"

@@ -5,10 +5,12 @@ from types import SimpleNamespace
 
 import pytest
 
-from game import APP_TITLE, PANEL_PEACH
+from game import APP_TITLE
 from session import must, wait_for, wait_for_change, wait_until
 
 WINDOW_MANAGERS = ["none", "openbox", "xfwm4", "mutter"]
+# How far inside a panel's top-left corner its own surface is read, clear of its controls.
+CORNER_INSET = 2
 
 
 @pytest.fixture(scope="module")
@@ -34,16 +36,20 @@ def test_main_window_gets_the_keyboard(desktop, run):
     desktop.assert_arrival(run.main, "the main window")
 
 
-def test_main_window_size(game, desktop, run):
-    assert desktop.geometry(run.main).width == 608 and 15 <= game.menu <= 30, \
-        "main window is 608 px wide with a 437 px client area below its menu bar"
+def test_main_window_size(game, desktop, tables, run):
+    assert desktop.geometry(run.main).width == tables.main.client_width and \
+        15 <= game.menu <= 30, \
+        f"main window is {tables.main.client_width} px wide with a " \
+        f"{tables.main.client_height} px client area below its menu bar"
 
 
-@pytest.mark.parametrize("description, x, y", [("play area is peach", 20, 300),
-                                               ("bottom bar is peach", 450, 370)])
-def test_peach(game, desktop, run, description, x, y):
-    assert wait_for(lambda: desktop.window_pixel(run.main, x, game.menu + y),
-                    PANEL_PEACH) == PANEL_PEACH, description
+@pytest.mark.parametrize("description, panel", [("play area is peach", "fraMain"),
+                                                ("bottom bar is peach", "Frame5")])
+def test_peach(game, desktop, tables, run, description, panel):
+    x, y = tables.main.box(panel).inside(CORNER_INSET, CORNER_INSET)
+    colour = tables.main.fill(panel)
+    assert wait_for(lambda: desktop.window_pixel(run.main, x, game.menu + y), colour) == colour, \
+        description
 
 
 def test_first_run_stores_today(game, run):
@@ -53,7 +59,8 @@ def test_first_run_stores_today(game, run):
 # The welcome line runs in a black strip across the play area.
 def strip_now(game, desktop):
     """("left-edge:width-of-the-text", main-text-colour) when some of the text is in sight."""
-    strip = desktop.image(game.main, 8, game.menu + 64, 593, 49)
+    left, top, width, height = game.tables.main.visible_box("Label1")
+    strip = desktop.image(game.main, left, game.menu + top, width, height)
     colours = strip.colours()
     if len(colours) < 2:
         return None
@@ -95,28 +102,59 @@ def test_second_copy_shows_only_a_notice(game, desktop, second):
         "second copy shows one notice and no window of its own"
 
 
-def test_second_copy_ends_after_ok(desktop, run, second):
+@pytest.fixture(scope="module")
+def notice_answered(desktop, run, second):
+    """OK on the second copy's notice: whether the second copy ended, and the first runs on."""
     desktop.keys_to(second.notice, "Return")
-    assert second.run.wait_exit(), "second copy ends after OK"
-    assert run.first.alive(), "first copy keeps running"
+    return SimpleNamespace(second_ended=second.run.wait_exit(), first_runs=run.first.alive())
 
 
-def test_start_after_a_crash(game, desktop, run):
+@pytest.mark.parametrize("message, seen", [("second copy ends after OK", "second_ended"),
+                                           ("first copy keeps running", "first_runs")])
+def test_second_copy_ends_after_ok(notice_answered, message, seen):
+    assert getattr(notice_answered, seen), message
+
+
+@pytest.fixture(scope="module")
+def after_a_crash(game, desktop, run):
+    """The first copy killed outright, a new start, and what it shows; then it ends too."""
     run.first.stop()
     game.start()
-    assert wait_until(lambda: desktop.window(game.title)), \
-        "a start after kill -9 shows the main window"
-    assert desktop.window_count(APP_TITLE) == 0, "and no notice"
+    seen = SimpleNamespace(main=wait_until(lambda: desktop.window(game.title)),
+                           no_notice=desktop.window_count(APP_TITLE) == 0)
     game.last.stop()
+    return seen
 
 
-def test_ten_copies_at_once(game, desktop, run):
+@pytest.mark.parametrize("message, seen", [
+    ("a start after kill -9 shows the main window", "main"),
+    ("and no notice", "no_notice"),
+])
+def test_start_after_a_crash(after_a_crash, message, seen):
+    assert getattr(after_a_crash, seen), message
+
+
+@pytest.fixture(scope="module")
+def ten_copies(game, desktop):
+    """Ten copies started at once, none running before them, and their notices answered."""
+    for earlier in game.runs:
+        earlier.stop()
     racers = [game.start() for _ in range(10)]
-    assert desktop.wait_count(APP_TITLE, 9), "ten copies at once show nine notices"
-    assert desktop.wait_count(game.title, 1), "and exactly one main window"
+    seen = SimpleNamespace(notices=desktop.wait_count(APP_TITLE, 9),
+                           one_main=desktop.wait_count(game.title, 1))
     for notice in desktop.windows(APP_TITLE):
         desktop.keys_to(notice, "Return")
-    assert wait_for(lambda: sum(r.alive() for r in racers), 1) == 1, \
-        "nine copies end after their notice, one runs on"
+    seen.one_runs = wait_for(lambda: sum(r.alive() for r in racers), 1) == 1
     # Every other copy has come and gone by now: none of them showed a main window on its way.
-    assert desktop.window_count(game.title) == 1, "and still exactly one main window"
+    seen.still_one_main = desktop.window_count(game.title) == 1
+    return seen
+
+
+@pytest.mark.parametrize("message, seen", [
+    ("ten copies at once show nine notices", "notices"),
+    ("and exactly one main window", "one_main"),
+    ("nine copies end after their notice, one runs on", "one_runs"),
+    ("and still exactly one main window", "still_one_main"),
+])
+def test_ten_copies_at_once(ten_copies, message, seen):
+    assert getattr(ten_copies, seen), message

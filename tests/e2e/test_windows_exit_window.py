@@ -11,7 +11,6 @@ from types import SimpleNamespace
 
 import pytest
 
-from places import centre
 from play_checks import window_states
 from session import must, wait_until
 
@@ -23,7 +22,7 @@ def exit_window(game, desktop):
     """The exit window, as first seen after the main window's Exit."""
     game.start()
     main = game.await_main()
-    game.click_in(main, *centre("main.cmdExit"))
+    game.click_main("cmdExit")
     window = desktop.other_window(game.title, main)
     must(desktop.wait_count(game.title, 1), "the main window to go")
     return SimpleNamespace(id=window, first_seen=desktop.geometry(window))
@@ -62,5 +61,5 @@ def test_the_exit_window_stays_above_a_window_opened_later(desktop, processes, e
 
 
 def test_exit_ends_the_program(game, desktop, exit_window):
-    desktop.click_at(exit_window.id, *centre("exit.cmdClose"))
+    desktop.click_at(exit_window.id, *game.tables.exit.centre("cmdClose"))
     assert game.last.wait_exit(), "E&xit ends the program"

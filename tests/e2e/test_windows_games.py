@@ -12,8 +12,7 @@ from types import SimpleNamespace
 
 import pytest
 
-from game import BLACK, RESULT_TITLE, VERDICT_PEACH
-from places import box, centre
+from game import BLACK, RESULT_TITLE
 from play_checks import (drawn_colour_card, in_client, no_verdict_left, score_view,
                          verdict_shown, wait_panel_up)
 from session import must, wait_for, wait_until
@@ -30,7 +29,7 @@ def seen(game):
 def guess(game, desktop, wine, choice):
     """One guess in the open test window: the wait panel up, then the result window, centred on
     the screen as Windows holds it; returns the verdict it shows, once Enter has closed it."""
-    game.click_in(game.test_window, *centre(choice))
+    game.click_test(choice)
     with no_verdict_left(game):
         assert wait_until(lambda: wait_panel_up(game, desktop)), \
             "the wait panel is up during the pause"
@@ -40,15 +39,19 @@ def guess(game, desktop, wine, choice):
         assert wait_until(lambda: not wait_panel_up(game, desktop)), \
             "the wait panel is gone with the result"
         _, _, width, height = desktop.geometry(result)
-        assert (width, height) == (313, 113), f"the result window is 313 x 113 ({width} x {height})"
+        table = game.tables.result
+        assert (width, height) == (table.client_width, table.client_height), \
+            f"the result window is {table.client_width} x {table.client_height} " \
+            f"({width} x {height})"
         held = must(wait_until(lambda: wine.held_windows(RESULT_TITLE)),
                     "Windows to list the result window")
         assert len(held) == 1 and held[0].frame == held[0].client == desktop.geometry(result), \
             "the result window has no frame, on Windows as on the screen"
         assert desktop.is_centred(result), "the result window is centred on the screen"
+        peach = game.tables.result.fill("picResult")
         assert wait_for(lambda: desktop.area_colours(result, 0, 0, width, height)[0],
-                        VERDICT_PEACH) == VERDICT_PEACH, "the result window is peach"
-        verdict = wait_until(lambda: verdict_shown(desktop, result))
+                        peach) == peach, "the result window is peach"
+        verdict = wait_until(lambda: verdict_shown(game, desktop, result))
         assert verdict, "the result window shows a verdict"
         assert game.close_result(), "Enter closes the result window"
     return verdict
@@ -58,7 +61,9 @@ def back(game, desktop):
     main = game.go_back()
     assert desktop.windows(game.title) == [main], "Back leaves only the main window"
     _, _, width, height = desktop.geometry(main)
-    assert (width, height - game.menu) == (608, 437), "and that is the main window"
+    table = game.tables.main
+    assert (width, height - game.menu) == (table.client_width, table.client_height), \
+        "and that is the main window"
 
 
 def test_score_view_before_any_guess(game, desktop, seen):
@@ -69,12 +74,14 @@ def test_score_view_before_any_guess(game, desktop, seen):
 
 
 def test_the_colour_test_opens_in_one_617_by_497_window(game, desktop):
-    test_window = game.start_test(centre("cmdPickCards"))
+    test_window = game.start_test("cmdPickCards")
     assert desktop.windows(game.title) == [test_window], "a test start leaves one window"
     _, _, width, height = desktop.geometry(test_window)
-    assert (width, height - game.menu) == (617, 497), \
-        f"the test window is 617 px wide with a 497 px client area ({width} x {height})"
-    assert wait_until(lambda: desktop.area_colours(test_window, *in_client(game, "cmdBlackCard"))
+    table = game.tables.test
+    assert (width, height - game.menu) == (table.client_width, table.client_height), \
+        f"the test window is {table.client_width} px wide with a {table.client_height} px " \
+        f"client area ({width} x {height})"
+    assert wait_until(lambda: desktop.area_colours(test_window, *in_client(game, game.tables.test, "cmdBlackCard"))
                       [0] == BLACK) and drawn_colour_card(game, desktop) is None, \
         "the crystal ball shows before the first guess, no card of the pack"
 
@@ -104,11 +111,11 @@ def chosen_place(game, desktop):
     """The place (0 to 7) of the card the chosen card copies, which takes its picture's size at
     picTenCardResult's corner: the card it differs from in the fewest pixels, at most in the rim
     where the card with the keyboard has its focus frame drawn; None when none is that near."""
-    left, top, _, _ = in_client(game, "picTenCardResult")
-    _, _, width, height = box("picCard0")
+    left, top, _, _ = in_client(game, game.tables.test, "picTenCardResult")
+    _, _, width, height = game.tables.test.box("picCard0")
     chosen = desktop.image(game.test_window, left, top, width, height).pixels()
     differences = [sum(a != b for a, b in zip(chosen, desktop.image(
-        game.test_window, *in_client(game, f"picCard{k}")).pixels())) for k in range(8)]
+        game.test_window, *in_client(game, game.tables.test, f"picCard{k}")).pixels())) for k in range(8)]
     nearest = min(range(8), key=differences.__getitem__)
     return nearest if differences[nearest] <= 2 * (width + height) else None
 
@@ -116,7 +123,7 @@ def chosen_place(game, desktop):
 def test_a_card_guess_shows_the_chosen_card_and_its_verdict(game, desktop, wine):
     """The guess is right when the chosen card, a copy of one of the eight, is the card clicked.
     Read once the result window has closed, as above; the eight stay as dealt."""
-    game.start_test(centre("cmdRightCard"))
+    game.start_test("cmdRightCard")
     assert wait_until(lambda: chosen_place(game, desktop) is None), \
         "the crystal ball shows before the first guess"
     verdict = guess(game, desktop, wine, "picCard0")

@@ -19,8 +19,7 @@ from types import SimpleNamespace
 
 import pytest
 
-from game import APP_TITLE, MAIN_CLIENT_HEIGHT, SITE
-from places import centre
+from game import APP_TITLE, SITE
 from session import must, wait_until
 
 WINDOW_MANAGERS = ["none", "openbox"]
@@ -48,9 +47,10 @@ def held_main_window(game, wine):
 
 def test_main_window_client_area(game, desktop, wine, run):
     _, _, width, height = desktop.geometry(run.main)
-    assert width == 608 and 15 <= game.menu <= 30, \
-        f"the main window is 608 px wide with a {MAIN_CLIENT_HEIGHT} px client area below its " \
-        f"menu bar (here {width} x {height})"
+    table = game.tables.main
+    assert width == table.client_width and 15 <= game.menu <= 30, \
+        f"the main window is {table.client_width} px wide with a {table.client_height} px " \
+        f"client area below its menu bar (here {width} x {height})"
     held = held_main_window(game, wine)
     assert held.client == desktop.geometry(run.main), \
         "the X11 window shows exactly the client area Windows holds"
@@ -90,7 +90,7 @@ def test_first_run_writes_the_registry_entry(game, wine, run):
 def test_a_link_goes_to_windows_shell(game, home, run):
     """Windows' shell opens the address in the default browser: under Wine, winebrowser hands it
     on to xdg-open."""
-    game.click_in(run.main, *centre("main.lblGoToHome"))
+    game.click_in(run.main, *game.tables.main.centre("lblGoToHome"))
     assert home.wait_opened(1), "the banner's address reaches the browser"
     assert home.opened() == [SITE + "home-page"], "exactly the home page, once"
 

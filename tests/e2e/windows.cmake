@@ -10,6 +10,13 @@ add_executable(window_probe window_probe.cpp)
 set(quorvex_e2e_tools QUORVEX_SETTINGS_TOOL=$<TARGET_FILE:settings_tool>
     QUORVEX_WINDOW_PROBE=$<TARGET_FILE:window_probe>)
 
+# The window tables, written by the Windows build's own tool under Wine.
+add_test(NAME e2e_windows_tables COMMAND ${CMAKE_COMMAND} -E env WINEPATH=${quorvex_wine_path}
+    ${quorvex_wine_runner} ${quorvex_wine_template} --tool $<TARGET_FILE:window_tables>
+    Z:${QUORVEX_WINDOW_TABLES})
+set_tests_properties(e2e_windows_tables PROPERTIES FIXTURES_SETUP e2e_windows_tables
+    FIXTURES_REQUIRED wine_prefix)
+
 set(installed ${CMAKE_CURRENT_BINARY_DIR}/installed)
 add_test(NAME e2e_windows_install
     COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${installed})
@@ -24,7 +31,7 @@ function(quorvex_windows_scenario scenario)
     quorvex_e2e_module(windows_${scenario} ${ARGN} WINDOW_MANAGERS openbox
         PROGRAM ${installed}/quorvex.exe OPTIONS --wine-path=${installed})
     set_tests_properties(${quorvex_e2e_module_tests} PROPERTIES
-        FIXTURES_REQUIRED e2e_windows_installed)
+        FIXTURES_REQUIRED "e2e_windows_installed;e2e_windows_tables")
 endfunction()
 
 # Each time-out is at least three times the slowest run of its scenario measured under load

@@ -20,6 +20,8 @@ public:
     MessageAnswer show(const MessageBoxRequest &box) override
     {
         shown.append(box);
+        if (whileShown)
+            whileShown();
         if (answers.empty())
             return box.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
         const MessageAnswer answer = answers.front();
@@ -29,6 +31,8 @@ public:
 
     QList<MessageBoxRequest> shown;
     std::deque<MessageAnswer> answers;
+    // Runs while a box is up, where a real box runs the event loop until it is answered.
+    std::function<void()> whileShown;
 };
 
 class FakeBrowser final : public Browser
@@ -82,11 +86,9 @@ class FixedClock final : public Clock
 public:
     QDate today() override { return date; }
     QDateTime now() override { return QDateTime(date, time, Qt::UTC); }
-    quint64 timeOfDaySeed() override { return seed; }
 
     QDate date{2026, 12, 13};
     QTime time{12, 0};
-    quint64 seed = 42;
 };
 
 // The site base address the tests' pages live under.
@@ -110,12 +112,10 @@ public:
         script.pop_front();
         return r;
     }
-    void reseed(quint64 seed) override { seeds.append(seed); }
 
     std::deque<double> script;
     double fallback = 0.5;
     int draws = 0;
-    QList<quint64> seeds;
 };
 
 class RecordingSleeper final : public Sleeper

@@ -6,6 +6,8 @@
 # unpacked program in a real window. The package must hold exactly what `cmake --install` lays
 # out.
 # Usage: check-package.sh SOURCE-DIR
+# (QUORVEX_WINDOW_TABLES names the window tables of a build of the same sources, which the
+# real-window check finds the controls by: CTest sets it.)
 set -euo pipefail
 # The tools in a locale every Debian has, whatever the caller's is: lintian's perl warns on
 # stderr about one that is not installed.

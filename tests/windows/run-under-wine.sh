@@ -7,8 +7,10 @@
 # results come from the file it writes (Wine's console passes its output on unreliably), which
 # is printed; the suite's exit code is kept. The DLLs a program needs are found through
 # WINEPATH, given by the caller.
+# A tool (--tool) runs the same way, its console shown as it is.
 # Usage: run-under-wine.sh --template PREFIX
 #        run-under-wine.sh PREFIX SUITE [ARGUMENT...]
+#        run-under-wine.sh PREFIX --tool PROGRAM [ARGUMENT...]
 set -uo pipefail
 export WINEDEBUG=-all
 # No Mono or Gecko: Wine would offer to download them.
@@ -64,13 +66,19 @@ if [ "${1:-}" = --template ]; then
     exit
 fi
 
-[ $# -ge 2 ] || { echo "usage: $0 PREFIX SUITE [ARGUMENT...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 PREFIX [--tool] PROGRAM [ARGUMENT...]" >&2; exit 2; }
 template=$1
-suite=$2
-shift 2
+shift
 export WINEPREFIX=$work/prefix
 cp -a "$template" "$WINEPREFIX" || exit 1
 start_display
+if [ "$1" = --tool ]; then
+    shift
+    wine "$@"
+    exit
+fi
+suite=$1
+shift
 results=$work/results.txt
 wine "$suite" -o "$results,txt" "$@" > "$work/console.txt" 2>&1
 code=$?
