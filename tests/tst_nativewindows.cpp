@@ -48,7 +48,7 @@ struct Windows
             window = std::move(test);
         } else {
             window = std::make_unique<ExitPromoWindow>(
-                    ExitPromoServices{fake.random, fake.clock, fake.messageBoxes, pages, QIcon()});
+                    ExitPromoServices{fake.random, fake.messageBoxes, pages, QIcon()});
         }
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         return window;

@@ -49,6 +49,10 @@ class Image:
         return sorted((("#%02X%02X%02X" % rgb, count) for count, rgb in counts),
                       key=lambda colour_count: (-colour_count[1], colour_count[0]))
 
+    def pixels(self):
+        """Its pixels, row by row, as (red, green, blue)."""
+        return list(self.picture.getdata())
+
     def signature(self):
         return hashlib.sha256(self.picture.tobytes()).hexdigest()
 

@@ -115,7 +115,8 @@ def chosen_place(game, desktop):
     _, _, width, height = game.tables.test.box("picCard0")
     chosen = desktop.image(game.test_window, left, top, width, height).pixels()
     differences = [sum(a != b for a, b in zip(chosen, desktop.image(
-        game.test_window, *in_client(game, game.tables.test, f"picCard{k}")).pixels())) for k in range(8)]
+        game.test_window, *in_client(game, game.tables.test, f"picCard{k}")).pixels()))
+        for k in range(8)]
     nearest = min(range(8), key=differences.__getitem__)
     return nearest if differences[nearest] <= 2 * (width + height) else None
 

@@ -90,7 +90,7 @@ def test_first_run_writes_the_registry_entry(game, wine, run):
 def test_a_link_goes_to_windows_shell(game, home, run):
     """Windows' shell opens the address in the default browser: under Wine, winebrowser hands it
     on to xdg-open."""
-    game.click_in(run.main, *game.tables.main.centre("lblGoToHome"))
+    game.click_main("Label61")
     assert home.wait_opened(1), "the banner's address reaches the browser"
     assert home.opened() == [SITE + "home-page"], "exactly the home page, once"
 
