@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "guesspatterns.h"
+
 #include "games/chance.h"
+#include "games/numbers.h"
 #include "record/luckevidence.h"
 
 #include <QTest>
@@ -379,33 +382,41 @@ void TestLuckEvidence::sentences_data()
     QTest::newRow("above since a guess")
             << ColourChance << runs({{20, true}})
             << u"Test: 20 right in 20. Chance alone gives 10 on average. Above what luck alone "
-               "gives, first at guess 10: at its strongest, luck alone builds evidence as strong "
-               "in no "
-               "more than 1 in 10,000 records, however long they are played."_s;
+               "gives, first at guess 10: the evidence above chance was strongest at guess 20, as "
+               "strong as luck alone builds in no more than 1 in 10,000 records, however long "
+               "they are played."_s;
     QTest::newRow("crossed and came back")
             << ColourChance << runs({{11, true}, {19, false}})
             << u"Test: 11 right in 30. Chance alone gives 15 on average. Went above what luck "
-               "alone gives at guess 10: at its strongest, luck alone builds evidence as strong in "
-               "no more than 1 in 76 records, however long they are played. It is back within "
-               "what luck alone gives now."_s;
+               "alone gives at guess 10: the evidence above chance was strongest at guess 11, as "
+               "strong as luck alone builds in no more than 1 in 76 records, however long they are "
+               "played. It is back within what luck alone gives now."_s;
+    // The evidence, by tests/record/luck-evidence-reference.bc: 10^4.223 after 20 right, and
+    // 1.315 at the end, where the course lies furthest above chance (30 right).
+    QTest::newRow("strongest long before the course's highest point")
+            << ColourChance << runs({{20, true}}) + spreadEvenly(2000, 0.51)
+            << u"Test: 1,040 right in 2,020. Chance alone gives 1,010 on average. Went above what "
+               "luck alone gives at guess 10: the evidence above chance was strongest at guess 20, "
+               "as strong as luck alone builds in no more than 1 in 10,000 records, however long "
+               "they are played. It is back within what luck alone gives now."_s;
     QTest::newRow("crossed below, now above")
             << ColourChance << runs({{11, false}, {40, true}})
             << u"Test: 40 right in 51. Chance alone gives 25.5 on average. Went below what luck "
-               "alone gives at guess 10: at its strongest, luck alone builds evidence as strong in "
-               "no more than 1 in 76 records, however long they are played. It is above what "
-               "luck alone gives now."_s;
+               "alone gives at guess 10: the evidence below chance was strongest at guess 11, as "
+               "strong as luck alone builds in no more than 1 in 76 records, however long they are "
+               "played. It is above what luck alone gives now."_s;
     QTest::newRow("far below chance")
             << CardChance << runs({{150, false}})
             << u"Test: 0 right in 150. Chance alone gives 18.75 on average. Below what luck alone "
-               "gives, first at guess 96: at its strongest, luck alone builds evidence as strong "
-               "in no "
-               "more than 1 in 1,000 records, however long they are played."_s;
+               "gives, first at guess 96: the evidence below chance was strongest at guess 150, as "
+               "strong as luck alone builds in no more than 1 in 1,000 records, however long they "
+               "are played."_s;
     QTest::newRow("beyond the largest double")
             << ColourChance << runs({{100000, true}})
             << u"Test: 100,000 right in 100,000. Chance alone gives 50,000 on average. Above "
-               "what luck alone gives, first at guess 10: at its strongest, luck alone builds "
-               "evidence as strong in no more than 1 in 10^26258 records, however long they are "
-               "played."_s;
+               "what luck alone gives, first at guess 10: the evidence above chance was strongest "
+               "at guess 100,000, as strong as luck alone builds in no more than 1 in 10²⁶²⁵⁸ "
+               "records, however long they are played."_s;
 }
 
 void TestLuckEvidence::sentences()

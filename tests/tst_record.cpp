@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fakes/fakeplatform.h"
 #include "fakes/modal.h"
+#include "guesspatterns.h"
 
 #include "record/guessrecord.h"
 #include "record/luckchart.h"
@@ -93,6 +94,7 @@ private slots:
     void newerSchemaIsOnlyRead();
     void chartPlotsEachOnItsOwnScale();
     void chartMarksTheCrossing();
+    void chartMarksTheStrongestEvidence();
     void chartDrawsRightAnswersUp();
     void recordWindowShowsTheFigures();
     void recordWindowTellsACrossing();
@@ -375,6 +377,41 @@ void TestRecord::chartMarksTheCrossing()
     QVERIFY(!plotOf(QList<bool>(9, true), 0.5).crossing);
 }
 
+// What is wrong with the mark a course's plot carries at `mark`, drawn: the pixels that tell its
+// chart apart from one without the mark lie within `size` pixels across and up, about the point
+// marked. Empty when nothing is.
+QString marked(ChartCourse course, std::optional<QPointF> LuckPlot::*mark, int size)
+{
+    LuckChart withMark(1, nullptr);
+    withMark.resize(300, 200);
+    withMark.setCourses({course}, QString());
+    const QPointF value = *(course.plot.*mark);
+    (course.plot.*mark).reset();
+    LuckChart without(1, nullptr);
+    without.resize(300, 200);
+    without.setCourses({course}, QString());
+    const QImage drawn = withMark.grab().toImage();
+    const QImage plain = without.grab().toImage();
+    QRect changed;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != plain.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    const QRectF frame = withMark.panels().first().plot;
+    const QPointF point(frame.left() + frame.width() * value.x() / double(course.plot.tries),
+                        frame.center().y() - frame.height() / 2 * value.y() / course.plot.top());
+    const QPointF offCentre = QRectF(changed).center() - point;
+    if (changed.isEmpty() || changed.width() > size || changed.height() > size ||
+        std::abs(offCentre.x()) > 1 || std::abs(offCentre.y()) > 1)
+        return u"%1 x %2 px, centred %3, %4 px off the point"_s.arg(changed.width())
+                .arg(changed.height())
+                .arg(offCentre.x())
+                .arg(offCentre.y());
+    return {};
+}
+
 // Where the course's colour lies, on average, in the right half of the chart: the luck lines
 // lie evenly about chance, so only the player's own line moves it.
 double courseHeight(int right)
@@ -470,38 +507,39 @@ void TestRecord::recordWindowTellsACrossing()
     auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
     QCOMPARE(colour->text(),
              u"Pick The Right Color Card: 11 right in 30. Chance alone gives 15 on average. Went "
-             "above what luck alone gives at guess 10: at its strongest, luck alone builds "
-             "evidence as strong in no more than 1 in 76 records, however long they are played. It "
-             "is back within what luck alone gives now."_s);
+             "above what luck alone gives at guess 10: the evidence above chance was strongest at "
+             "guess 11, as strong as luck alone builds in no more than 1 in 76 records, however "
+             "long they are played. It is back within what luck alone gives now."_s);
     auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
     QVERIFY(chart->accessibleDescription().startsWith(colour->text() + u' '));
     QVERIFY(!window.findChild<QLabel *>(u"lblLuckLines"_s)->isHidden());
 
     // The ring is all that tells the chart apart from one of the same course without it: a
-    // few pixels, round one point.
+    // few pixels, round the crossing.
     const LuckEvidence evidence(0.5);
     const RecordVerdict verdict = followRecord(guesses, evidence);
-    ChartCourse course{u"Pick The Right Color Card"_s,
-                       plotCourse(thinnedPath(guesses, 500), verdict, evidence), Qt::darkGreen,
-                       QString()};
-    LuckChart ringed(1, nullptr);
-    ringed.resize(300, 200);
-    ringed.setCourses({course}, QString());
-    course.plot.crossing.reset();
-    LuckChart plain(1, nullptr);
-    plain.resize(300, 200);
-    plain.setCourses({course}, QString());
-    const QImage withRing = ringed.grab().toImage();
-    const QImage without = plain.grab().toImage();
-    QRect changed;
-    for (int y = 0; y < withRing.height(); ++y) {
-        for (int x = 0; x < withRing.width(); ++x) {
-            if (withRing.pixel(x, y) != without.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    QVERIFY2(!changed.isEmpty() && changed.width() <= 14 && changed.height() <= 14,
-             qPrintable(u"%1 x %2"_s.arg(changed.width()).arg(changed.height())));
+    const ChartCourse course{u"Pick The Right Color Card"_s,
+                             plotCourse(thinnedPath(guesses, 500), verdict, evidence),
+                             Qt::darkGreen, QString()};
+    const QString ring = marked(course, &LuckPlot::crossing, 14);
+    QVERIFY2(ring.isEmpty(), qPrintable(ring));
+}
+
+// A record that went below its line at once and then kept close to chance for long: the chart's
+// dot stands where the evidence below chance was strongest, at the 14th guess, on the course
+// between two of its thinned points, and not at its lowest point, the last.
+void TestRecord::chartMarksTheStrongestEvidence()
+{
+    const QList<bool> guesses = QList<bool>(12, false) + spreadEvenly(2000, 0.49);
+    const LuckPlot plot = plotOf(guesses, 0.5, 28);
+    QCOMPARE(plot.strongest, QPointF(14, -7));
+    QVERIFY(plot.courseLine.contains(*plot.strongest));
+    QCOMPARE(plot.courseLine.last(), QPointF(2012, -26));
+    const ChartCourse course{u"Pick The Right Color Card"_s, plot, Qt::darkGreen, QString()};
+    const QString dot = marked(course, &LuckPlot::strongest, 7);
+    QVERIFY2(dot.isEmpty(), qPrintable(dot));
+    // Neither the course nor the lines of a record that never crossed carry one.
+    QVERIFY(!plotOf(QList<bool>(9, true), 0.5).strongest);
 }
 
 void TestRecord::recordWindowSaysWhatCannotBeDone_data()

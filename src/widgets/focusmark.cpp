@@ -2,6 +2,7 @@
 #include "focusmark.h"
 
 #include <QPainter>
+#include <QRect>
 
 namespace {
 
@@ -10,12 +11,17 @@ constexpr int FocusInset = 4;
 
 } // namespace
 
+QRect focusMarkRect(const QRect &outline)
+{
+    return outline.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
+}
+
 // Dots are filled whole logical pixels: a pen would straddle pixel boundaries at a fractional
 // position and blur on screens of higher density.
 void drawFocusMark(QPainter &painter, const QRect &outline, const QColor &dots,
                    std::optional<QColor> gaps)
 {
-    const QRect r = outline.adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset);
+    const QRect r = focusMarkRect(outline);
     auto dot = [&](int x, int y, bool onDot) {
         if (onDot)
             painter.fillRect(x, y, 1, 1, dots);

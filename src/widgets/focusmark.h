@@ -7,6 +7,10 @@
 class QPainter;
 class QRect;
 
+// Where the classic dotted focus rectangle of a control with this outline runs: no caption
+// enters it.
+QRect focusMarkRect(const QRect &outline);
+
 // The classic dotted focus rectangle, a few pixels inside a control's outline: every other
 // pixel in `dots`, and the pixels between in `gaps` where given, so that the mark stays visible
 // over a picture whatever its colors.

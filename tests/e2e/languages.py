@@ -55,12 +55,12 @@ WORDS = {
     "de": Words(
         color_test="Rot oder Schwarz", card_test="Die richtige Karte", score="Ergebnisse",
         exit="Beenden", refresh="Neu geben", back="Zurück", back_key="alt+z",
-        try_again="ERNEUT VERSUCHEN", crystal_ball="Kristallkugel",
+        try_again="NÄCHSTER VERSUCH", crystal_ball="Kristallkugel",
         banner="Das beliebteste Online-Forum für Mystik.",
         card_pattern="(Kreuz|Pik|Karo|Herz)-(Ass|König|Dame|Bube|[0-9]+)",
         place="Karte {} von 8", drawn="Gezogen: {}.", dash="–", colon=":",
-        right="Richtig! Atmen Sie tief durch, entspannen Sie sich und sagen Sie die richtige "
-              "Antwort erneut voraus.",
+        right="Richtig! Atmen Sie tief durch, entspannen Sie sich und versuchen Sie, erneut "
+              "richtig vorherzusagen.",
         wrong="Falsch – aber nur Mut! Entspannen Sie sich, atmen Sie tief durch, bleiben Sie "
               "ruhig und raten Sie noch einmal.",
         black_card="Schwarze Karte", record="Ihr Verlauf", record_menu=("d", "v")),
@@ -79,7 +79,7 @@ WORDS = {
     "es": Words(
         color_test="Carta roja o negra", card_test="Una carta entre ocho", score="Resultados",
         exit="Salir", refresh="Repartir", back="Volver", back_key="alt+v",
-        try_again="INTÉNTELO DE NUEVO", crystal_ball="Bola de cristal",
+        try_again="OTRO INTENTO", crystal_ball="Bola de cristal",
         banner="El foro místico más popular de Internet.",
         card_pattern="(As|Rey|Reina|Jota|[0-9]+) de (tréboles|picas|diamantes|corazones)",
         place="carta {} de 8", drawn="Ha salido: {}.", dash="–", colon=":",
