@@ -465,11 +465,14 @@ void TestRecord::recordWindowShowsTheFigures()
              "what luck alone gives: no evidence against luck."_s);
     auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
     QCOMPARE(chart->accessibleDescription(), colour->text() + u' ' + card->text());
+    QCOMPARE(window.findChild<QLabel *>(u"lblRecordHeading"_s)->text(),
+             u"Your guesses over every run"_s);
 
     // Saving asks for a name; cancelled, nothing happens; a bad place is told.
     auto *save = window.findChild<QPushButton *>(u"cmdSave"_s);
     save->click();
     QVERIFY(fake.messageBoxes.shown.isEmpty());
+    QCOMPARE(fake.files.suggestedNames, QStringList{u"quorvex-record.csv"_s});
     fake.files.answer = fake.dataFolder.filePath(u"no/folder/record.csv"_s);
     save->click();
     QCOMPARE(fake.messageBoxes.shown.size(), 1);
@@ -486,6 +489,10 @@ void TestRecord::recordWindowShowsTheFigures()
     QCOMPARE(record.tally(CardTest::RightCard).tries, 50);
     clear->click();
     QCOMPARE(fake.messageBoxes.shown.last().buttons, MessageButtons::YesNo);
+    // A player who clears whenever it suits them meets luck's 1 in 40 afresh each time.
+    QCOMPARE(fake.messageBoxes.shown.last().text,
+             u"Clear your whole record of guesses, of every run? A fresh record then starts its "
+             "verdict against luck anew. This cannot be undone."_s);
     QCOMPARE(record.tally(CardTest::RightCard).tries, 0);
     QCOMPARE(card->text(), u"Pick The Right Card: no guesses yet."_s);
 }
@@ -550,7 +557,8 @@ void TestRecord::recordWindowSaysWhatCannotBeDone_data()
 }
 
 // Where the record can be read but not written, or not kept at all, the window says so where
-// the figures stand, and a greyed Clear Record says why.
+// the figures stand, its heading leaves out this run where the record holds only earlier ones,
+// and a greyed Clear Record says why.
 void TestRecord::recordWindowSaysWhatCannotBeDone()
 {
     QFETCH(bool, readable);
@@ -571,6 +579,7 @@ void TestRecord::recordWindowSaysWhatCannotBeDone()
     FakeFileChooser files;
     RecordWindow window(record, boxes, files, nullptr);
     auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
+    auto *heading = window.findChild<QLabel *>(u"lblRecordHeading"_s);
     auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
     QVERIFY(!clear->isEnabled());
     QVERIFY(!clear->toolTip().isEmpty());
@@ -578,11 +587,14 @@ void TestRecord::recordWindowSaysWhatCannotBeDone()
     if (readable) {
         QVERIFY2(colour->text().startsWith(u"Pick The Right Color Card: 1 right in 1."_s),
                  qPrintable(colour->text()));
+        // The guess of this run is not in it.
+        QCOMPARE(heading->text(), u"Your guesses over earlier runs, without this run's"_s);
         QVERIFY(clear->toolTip().contains(u"read but not written"_s));
     } else {
         QCOMPARE(colour->text(),
                  u"Pick The Right Color Card: no guesses to show, as your record cannot be "
                  "kept."_s);
+        QCOMPARE(heading->text(), u"Your guesses over every run"_s);
         QVERIFY(clear->toolTip().contains(u"not kept"_s));
     }
 }

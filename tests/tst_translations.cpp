@@ -204,6 +204,8 @@ private slots:
 
     void everyWindowFits_data();
     void everyWindowFits();
+    void recordFileNamedInTheLanguage_data();
+    void recordFileNamedInTheLanguage();
     void desktopLanguageChosen_data();
     void desktopLanguageChosen();
 
@@ -381,6 +383,28 @@ void TestTranslations::everyWindowFits()
         QCOMPARE(shownYes, yes);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestTranslations::recordFileNamedInTheLanguage_data()
+{
+    everyWindowFits_data();
+}
+
+// The save dialog offers a name in the player's language, a name any file system takes, of the
+// type the record is saved in.
+void TestTranslations::recordFileNamedInTheLanguage()
+{
+    QFETCH(QString, language);
+    speak(language);
+    FakePlatform fake;
+    GuessRecord record(fake.dataFolder.path(), fake.clock, [](const RecordTrouble &) {});
+    RecordWindow window(record, fake.messageBoxes, fake.files, nullptr);
+    window.findChild<QPushButton *>(u"cmdSave"_s)->click();
+    QCOMPARE(fake.files.suggestedNames.size(), 1);
+    const QString name = fake.files.suggestedNames.first();
+    QVERIFY2(name.endsWith(u".csv"_s) && !name.contains(u'/') && !name.contains(u'\\') &&
+                     (name == u"quorvex-record.csv"_s) == (language == u"en_US"),
+             qPrintable(name));
 }
 
 void TestTranslations::desktopLanguageChosen_data()
