@@ -545,6 +545,13 @@ void TestRecord::chartMarksTheStrongestEvidence()
     const ChartCourse course{u"Pick The Right Color Card"_s, plot, Qt::darkGreen, QString()};
     const QString dot = marked(course, &LuckPlot::strongest, 7);
     QVERIFY2(dot.isEmpty(), qPrintable(dot));
+    // The dot's fill stays with it: the next panel's plot keeps the chart's background.
+    LuckChart two(2, nullptr);
+    two.resize(600, 200);
+    two.setCourses({course, course}, QString());
+    const QImage drawn = two.grab().toImage();
+    const QPointF inside = two.panels().last().plot.topLeft() + QPointF(3, 3);
+    QCOMPARE(drawn.pixelColor(inside.toPoint()), two.palette().color(QPalette::Window));
     // Neither the course nor the lines of a record that never crossed carry one.
     QVERIFY(!plotOf(QList<bool>(9, true), 0.5).strongest);
 }

@@ -218,8 +218,10 @@ void LuckChart::paintPanel(QPainter &painter, const ChartCourse &course,
         painter.drawEllipse(at(*plot.crossing), CrossingRadius, CrossingRadius);
     }
     if (plot.strongest) {
+        painter.save();
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawEllipse(at(*plot.strongest), StrongestRadius, StrongestRadius);
+        painter.restore();
     }
 }
