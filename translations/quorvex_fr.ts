@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Nous naissons tous avec des pouvoirs intuitifs et des dons de voyance, sans toujours le savoir ni pouvoir les exercer. Quorvex est justement là pour vous apprendre à les exercer&#xa0;: ce test de voyance intéressant et intuitif vise à développer les dons de chacun. L’utiliser vous aidera à libérer vos pouvoirs cachés, à mieux connaître votre moi intérieur et à aider les autres. Quorvex est un logiciel libre sous licence MIT, © 2026 les développeurs de Quorvex.</translation>
+        <translation>Nous naissons tous avec des pouvoirs intuitifs et des dons de voyance, sans toujours le savoir ni pouvoir les exercer. Quorvex vise justement à vous permettre de les exercer&#xa0;: ce test de voyance intéressant et intuitif veut aider chacun à développer ses dons. L’utiliser vous aidera à libérer vos pouvoirs cachés, à mieux connaître votre moi intérieur et à aider les autres. Quorvex est un logiciel libre sous licence MIT, © 2026 les développeurs de Quorvex.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
