@@ -492,7 +492,7 @@
     <message>
         <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing, a dot where the evidence was strongest.</source>
         <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
-        <translation>Les lignes en pointillé sont les limites du hasard de chaque test&#xa0;: le hasard seul franchit chacune d’elles dans au plus 1 historique sur 40, quelle que soit la durée de jeu. Une ligne part du premier essai qui peut l’atteindre&#x202f;; un cercle marque un franchissement, un point les indices les plus forts.</translation>
+        <translation>Les pointillés marquent les limites du hasard de chaque test&#xa0;: le hasard seul franchit chacune d’elles dans au plus 1 historique sur 40, quelle que soit la durée de jeu. Chaque limite part du premier essai qui peut l’atteindre&#x202f;; un cercle marque un franchissement, un point l’essai aux indices les plus forts.</translation>
     </message>
     <message>
         <source>Your guesses over earlier runs, without this run&apos;s</source>
@@ -574,7 +574,7 @@
     <message>
         <source>TRY AGAIN</source>
         <extracomment>Button, 169 x 33 px: one line of about 22 characters.</extracomment>
-        <translation>RÉESSAYER</translation>
+        <translation>NOUVEL ESSAI</translation>
     </message>
     <message>
         <source>Drawn: %1.</source>

@@ -67,7 +67,7 @@ WORDS = {
     "fr": Words(
         color_test="Rouge ou noir", card_test="La bonne carte", score="Résultats",
         exit="Quitter", refresh="Redistribuer", back="Retour", back_key="alt+r",
-        try_again="RÉESSAYER", crystal_ball="Boule de cristal",
+        try_again="NOUVEL ESSAI", crystal_ball="Boule de cristal",
         banner="Le forum de discussion mystique en ligne le plus populaire.",
         card_pattern="(As|Roi|Dame|Valet|[0-9]+) de (trèfle|pique|carreau|cœur)",
         place="carte {} sur 8", drawn=f"Carte tirée{NBSP}: {{}}.", dash="–", colon=f"{NBSP}:",
