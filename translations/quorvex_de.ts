@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen aber oft nichts davon und nutzen sie nicht. Hier setzt Quorvex an: ein spannender und intuitiver Test, der Ihre übersinnlichen Fähigkeiten verbessern soll. Er kann Ihnen helfen, verborgene Kräfte zu entfesseln, Ihr inneres Selbst besser kennenzulernen und anderen zu helfen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
+        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen es aber vielleicht nicht und können sie daher nicht nutzen. Hier setzt Quorvex an: ein spannender und intuitiver Test, der Ihre übersinnlichen Fähigkeiten verbessern soll. Er hilft Ihnen, verborgene Kräfte zu entfesseln, Ihr inneres Selbst besser kennenzulernen und anderen zu helfen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -170,12 +170,12 @@
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Sibylware wie diese gibt es nur mit Ihrer Unterstützung. Am besten unterstützen Sie Vaticor, indem Sie regelmäßig vorbeischauen und bei Diskussionen und anderen Aktivitäten im Forum mitmachen.</translation>
+        <translation>Sibylware wie diese lässt sich nur mit Ihrer Unterstützung entwickeln und pflegen. Am besten unterstützen Sie Vaticor, indem Sie regelmäßig vorbeischauen und bei Diskussionen und anderen Aktivitäten im Forum mitmachen.</translation>
     </message>
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und anderen Aktivitäten mitmachen. Ohne Ihre regelmäßigen Besuche lassen sich diese Programme nicht pflegen und weiterentwickeln.</translation>
+        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und anderen Aktivitäten mitmachen. Ohne Ihre regelmäßigen Besuche lassen sich diese Programme weder betreuen noch pflegen.</translation>
     </message>
     <message>
         <source>Vaticor is a FREE online discussion forum for all things mystic. To help Vaticor develop and maintain this software visit Vaticor regularly.</source>
@@ -387,7 +387,7 @@
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
         <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
-        <translation>Willkommen bei Quorvex, das Ihnen hilft, Ihre übersinnlichen Fähigkeiten zu verbessern</translation>
+        <translation>Willkommen bei Quorvex, das Ihnen hilft, übersinnliche Fähigkeiten zu verbessern</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>%1: no guesses to show, as your record cannot be kept.</source>
-        <translation>%1: keine Versuche, da Ihr Verlauf nicht gespeichert werden kann.</translation>
+        <translation>%1: Da Ihr Verlauf nicht gespeichert werden kann, lassen sich keine Versuche anzeigen.</translation>
     </message>
     <message>
         <source>Your record is not kept.</source>
