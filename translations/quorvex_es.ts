@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Todos nacemos con poderes intuitivos y capacidades psíquicas, pero quizá no lo sepamos ni lleguemos a ejercerlas. Quorvex se propone precisamente que las ejerza: es un test psíquico ameno e intuitivo para mejorar las capacidades psíquicas. Usarlo le ayudará a liberar sus poderes ocultos, a conocer mejor su yo interior y a ayudar a los demás. Quorvex es software libre con licencia MIT, © 2026 los desarrolladores de Quorvex.</translation>
+        <translation>Todos nacemos con poderes intuitivos y dotes de videncia, pero quizá no lo sepamos ni lleguemos a ejercerlas. Quorvex se propone precisamente que las ejerza: es un test de videncia ameno e intuitivo, pensado para ayudarle a mejorar esas dotes. Usarlo le ayudará a liberar sus poderes ocultos, a conocer mejor su yo interior y a ayudar a los demás. Quorvex es software libre con licencia MIT, © 2026 los desarrolladores de Quorvex.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -160,7 +160,7 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Sibylware. From a single software, we have now grown to become the world’s largest resource of sibylware. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>First of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.</extracomment>
-        <translation>Si le ha gustado este programa, seguro que le interesan nuestros otros programas Sibylware. De un solo programa hemos pasado a ser el mayor recurso de Sibylware del mundo. Astrología, videncia, tarot, numerología u ocultismo: tenemos programas de todos los campos, para que cada cual elija según sus intereses.</translation>
+        <translation>Si le ha gustado este programa, seguro que le interesan nuestros otros programas Sibylware. De un solo programa hemos pasado a ser la mayor fuente de programas Sibylware del mundo. Astrología, videncia, tarot, numerología u ocultismo: tenemos programas de todos los campos, para que cada cual elija según sus intereses.</translation>
     </message>
     <message>
         <source>All the programs in the Sibylware suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
@@ -170,7 +170,7 @@
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Programas como este solo pueden crearse y mantenerse con su apoyo. La mejor forma de apoyar a Vaticor es visitarlo a menudo y participar en los debates y demás actividades del foro.</translation>
+        <translation>Los programas Sibylware como este solo pueden crearse y mantenerse con su apoyo. La mejor forma de apoyar a Vaticor es visitarlo a menudo y participar en los debates y demás actividades del foro.</translation>
     </message>
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>%1 beside it is read-only</source>
-        <translation>el archivo contiguo %1 es de solo lectura</translation>
+        <translation>el archivo %1 de la misma carpeta es de solo lectura</translation>
     </message>
     <message>
         <source>its folder takes no new files</source>
@@ -323,15 +323,15 @@
     </message>
     <message>
         <source>It is back within what luck alone gives now.</source>
-        <translation>Ahora vuelve a estar dentro de lo que da el azar por sí solo.</translation>
+        <translation>Ahora el historial vuelve a estar dentro de lo que da el azar por sí solo.</translation>
     </message>
     <message>
         <source>It is above what luck alone gives now.</source>
-        <translation>Ahora está por encima de lo que da el azar por sí solo.</translation>
+        <translation>Ahora el historial está por encima de lo que da el azar por sí solo.</translation>
     </message>
     <message>
         <source>It is below what luck alone gives now.</source>
-        <translation>Ahora está por debajo de lo que da el azar por sí solo.</translation>
+        <translation>Ahora el historial está por debajo de lo que da el azar por sí solo.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -382,12 +382,12 @@
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
         <extracomment>Wrapped in 553 x 57 px: 4 lines of about 92 characters.</extracomment>
-        <translation>Le damos la bienvenida a Quorvex. Todos tenemos capacidades psíquicas, pero algunas personas conectan mejor que otras con estas capacidades innatas. Quorvex es una herramienta que le ayuda a poner a prueba sus dotes psíquicas innatas. Es un test psíquico totalmente gratuito.</translation>
+        <translation>Le damos la bienvenida a Quorvex. Todos tenemos dotes de videncia, pero algunas personas conectan mejor que otras con estas capacidades innatas. Quorvex es una herramienta que le ayuda a poner a prueba sus dotes de videncia innatas. Es un test de videncia totalmente gratuito.</translation>
     </message>
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
         <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
-        <translation>Le damos la bienvenida a Quorvex, que le ayudará a mejorar sus dotes psíquicas</translation>
+        <translation>Le damos la bienvenida a Quorvex, que le ayudará a mejorar sus dotes de videncia</translation>
     </message>
     <message>
         <source>&amp;File</source>
