@@ -13,9 +13,9 @@ namespace {
 
 constexpr int MostAttempts = 32767;
 
-// P(X >= right) as an exact fraction sum / denominator^tries, for chances 1/2 and 1/8 and runs
-// short enough for 64-bit integers.
-double exactChanceOfAtLeast(int right, int tries, int denominator)
+// P(least <= X <= most) as an exact fraction sum / denominator^tries, for chances 1/2 and 1/8
+// and runs short enough for 64-bit integers.
+double exactChanceBetween(int least, int most, int tries, int denominator)
 {
     std::vector<std::uint64_t> binomial{1};
     for (int n = 1; n <= tries; ++n) {
@@ -25,7 +25,7 @@ double exactChanceOfAtLeast(int right, int tries, int denominator)
         binomial = next;
     }
     std::uint64_t favourable = 0;
-    for (int i = right; i <= tries; ++i) {
+    for (int i = least; i <= most; ++i) {
         std::uint64_t wrongWays = 1;
         for (int j = 0; j < tries - i; ++j)
             wrongWays *= std::uint64_t(denominator - 1);
@@ -62,12 +62,17 @@ void TestChance::tailMatchesExactSums()
     QFETCH(int, longestRun);
     for (int tries = 1; tries <= longestRun; ++tries) {
         for (int right = 0; right <= tries; ++right) {
-            const double exact = exactChanceOfAtLeast(right, tries, denominator);
-            const double computed =
-                    std::pow(10.0, log10ChanceOfAtLeast(right, tries, 1.0 / denominator));
-            QVERIFY2(std::abs(computed - exact) <= 1e-9 * exact,
-                     qPrintable(u"%1 of %2: %3, exact %4"_s.arg(right).arg(tries).arg(computed).arg(
-                             exact)));
+            const double atLeast = exactChanceBetween(right, tries, tries, denominator);
+            const double atMost = exactChanceBetween(0, right, tries, denominator);
+            for (auto [computed, exact] :
+                 {std::pair{log10ChanceOfAtLeast(right, tries, 1.0 / denominator), atLeast},
+                  std::pair{log10ChanceOfAtMost(right, tries, 1.0 / denominator), atMost}}) {
+                QVERIFY2(std::abs(std::pow(10.0, computed) - exact) <= 1e-9 * exact,
+                         qPrintable(u"%1 of %2: %3, exact %4"_s.arg(right)
+                                            .arg(tries)
+                                            .arg(std::pow(10.0, computed))
+                                            .arg(exact)));
+            }
         }
     }
 }
@@ -78,15 +83,33 @@ void TestChance::sentences_data()
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("tries");
     QTest::addColumn<QString>("sentence");
-    // Expected figures are exact rational sums, rounded to three significant digits.
+    // Expected figures are exact rational sums, rounded to three significant digits; below what
+    // chance gives on average, of the counts at or below the player's (computed apart from the
+    // program with Python's fractions).
     QTest::newRow("29/128")
             << CardTest::ColorCard << 5 << 7
             << u"Pick The Right Color Card: 5 right in 7. Chance alone gives 3.5 on "
                "average; 5 or more happens by luck 22.7 % of the time."_s;
-    QTest::newRow("no right guess is certain")
+    QTest::newRow("no right guess below chance, 343/512")
             << CardTest::RightCard << 0 << 3
-            << u"Pick The Right Card: 0 right in 3. Chance alone gives 0.375 on average; 0 or more "
-               "happens by luck 100 % of the time."_s;
+            << u"Pick The Right Card: 0 right in 3. Chance alone gives 0.375 on average; 0 or "
+               "fewer happens by luck 67.0 % of the time."_s;
+    QTest::newRow("one wrong card, 7/8, the likeliest told")
+            << CardTest::RightCard << 0 << 1
+            << u"Pick The Right Card: 0 right in 1. Chance alone gives 0.125 on average; 0 or "
+               "fewer happens by luck 87.5 % of the time."_s;
+    QTest::newRow("the mean itself counts up, 638/1024")
+            << CardTest::ColorCard << 5 << 10
+            << u"Pick The Right Color Card: 5 right in 10. Chance alone gives 5 on average; 5 or "
+               "more happens by luck 62.3 % of the time."_s;
+    QTest::newRow("18 of 52 colours, 0.01824170") << CardTest::ColorCard << 18 << 52
+                                                  << u"Pick The Right Color Card: 18 right in 52. "
+                                                     u"Chance alone gives 26 on average; 18 or "
+                                                     "fewer happens by luck 1.82 % of the time."_s;
+    QTest::newRow("no card right in 100, 1.59e-6")
+            << CardTest::RightCard << 0 << 100
+            << u"Pick The Right Card: 0 right in 100. Chance alone gives 12.5 on average; 0 or "
+               "fewer happens by luck fewer than 1 in 100,000 times."_s;
     QTest::newRow("1/512 keeps three digits")
             << CardTest::RightCard << 3 << 3
             << u"Pick The Right Card: 3 right in 3. Chance alone gives 0.375 on average; 3 or more "
@@ -99,14 +122,14 @@ void TestChance::sentences_data()
             << CardTest::ColorCard << 20 << 20
             << u"Pick The Right Color Card: 20 right in 20. Chance alone gives 10 on average; 20 "
                "or more happens by luck fewer than 1 in 1,000,000 times."_s;
-    QTest::newRow("1 - 1/512 rounds to 99.8")
+    QTest::newRow("10/512 keeps three digits")
             << CardTest::ColorCard << 1 << 9
             << u"Pick The Right Color Card: 1 right in 9. Chance alone gives 4.5 on average; 1 or "
-               "more happens by luck 99.8 % of the time."_s;
-    QTest::newRow("1 - 1/1024 is not certain")
+               "fewer happens by luck 1.95 % of the time."_s;
+    QTest::newRow("11/1024")
             << CardTest::ColorCard << 1 << 10
             << u"Pick The Right Color Card: 1 right in 10. Chance alone gives 5 on average; 1 or "
-               "more happens by luck more than 99.9 % of the time."_s;
+               "fewer happens by luck 1.07 % of the time."_s;
     QTest::newRow("half of an odd run")
             << CardTest::ColorCard << 16384 << MostAttempts
             << u"Pick The Right Color Card: 16,384 right in 32,767. Chance alone gives 16,383.5 on "
@@ -119,6 +142,18 @@ void TestChance::sentences_data()
             << CardTest::ColorCard << 16566 << MostAttempts
             << u"Pick The Right Color Card: 16,566 right in 32,767. Chance alone gives 16,383.5 on "
                "average; 16,566 or more happens by luck 2.22 % of the time."_s;
+    QTest::newRow("one deviation down, 0.16001796")
+            << CardTest::ColorCard << 16293 << MostAttempts
+            << u"Pick The Right Color Card: 16,293 right in 32,767. Chance alone gives 16,383.5 on "
+               "average; 16,293 or fewer happens by luck 16.0 % of the time."_s;
+    QTest::newRow("cards below, 0.05519893")
+            << CardTest::RightCard << 4000 << MostAttempts
+            << u"Pick The Right Card: 4,000 right in 32,767. Chance alone gives 4,095.875 on "
+               "average; 4,000 or fewer happens by luck 5.52 % of the time."_s;
+    QTest::newRow("cards below, 0.00051142")
+            << CardTest::RightCard << 3900 << MostAttempts
+            << u"Pick The Right Card: 3,900 right in 32,767. Chance alone gives 4,095.875 on "
+               "average; 3,900 or fewer happens by luck fewer than 1 in 1,000 times."_s;
     QTest::newRow("cards, 0.04209736")
             << CardTest::RightCard << 4200 << MostAttempts
             << u"Pick The Right Card: 4,200 right in 32,767. Chance alone gives 4,095.875 on "
@@ -126,15 +161,15 @@ void TestChance::sentences_data()
     QTest::newRow("every color right, 2^-32767")
             << CardTest::ColorCard << MostAttempts << MostAttempts
             << u"Pick The Right Color Card: 32,767 right in 32,767. Chance alone gives 16,383.5 "
-               "on average; 32,767 or more happens by luck fewer than 1 in 10^9863 times."_s;
+               "on average; 32,767 or more happens by luck fewer than 1 in 10⁹⁸⁶³ times."_s;
     QTest::newRow("every card right, 8^-32767")
             << CardTest::RightCard << MostAttempts << MostAttempts
             << u"Pick The Right Card: 32,767 right in 32,767. Chance alone gives 4,095.875 on "
-               "average; 32,767 or more happens by luck fewer than 1 in 10^29591 times."_s;
-    QTest::newRow("one right in the longest run")
+               "average; 32,767 or more happens by luck fewer than 1 in 10²⁹⁵⁹¹ times."_s;
+    QTest::newRow("one right in the longest run, 2^-32752")
             << CardTest::ColorCard << 1 << MostAttempts
             << u"Pick The Right Color Card: 1 right in 32,767. Chance alone gives 16,383.5 on "
-               "average; 1 or more happens by luck more than 99.9 % of the time."_s;
+               "average; 1 or fewer happens by luck fewer than 1 in 10⁹⁸⁵⁹ times."_s;
 }
 
 void TestChance::sentences()

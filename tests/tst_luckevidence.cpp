@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
+#include "guesspatterns.h"
+
 #include "games/chance.h"
+#include "games/numbers.h"
 #include "record/luckevidence.h"
 
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,7 +35,10 @@ public:
         : m_evidence(chancePerTry), m_rightRate(rightRate)
     { }
 
-    ToldShares within(qint64 guesses)
+    // Through `guesses` guesses; `look` sees the shares told after each guess, and ends the
+    // carry early by returning false.
+    ToldShares within(qint64 guesses,
+                      const std::function<bool(qint64, const ToldShares &)> &look = {})
     {
         std::vector<double> share(std::size_t(guesses) + 2, 0.0);
         share[0] = 1;
@@ -56,6 +63,8 @@ public:
                 told.below += share[lowest];
                 share[lowest] = 0;
             }
+            if (look && !look(tries, told))
+                break;
         }
         return told;
     }
@@ -147,6 +156,9 @@ private slots:
     void luckAloneIsRarelyToldEitherWay();
     void giftsAreFound_data();
     void giftsAreFound();
+    void pageFigures_data();
+    void pageFigures();
+    void linesStartWhereThePageSays();
     void oddsNeverAboveTheEvidence_data();
     void oddsNeverAboveTheEvidence();
     void luckLinesMarkWhereTheVerdictTurns();
@@ -157,8 +169,11 @@ private slots:
 void TestLuckEvidence::luckAloneIsRarelyToldEitherWay_data()
 {
     QTest::addColumn<double>("chancePerTry");
-    QTest::newRow("colour") << ColourChance;
-    QTest::newRow("eight cards") << CardChance;
+    // As docs/record-statistics.md tells them, in per cent to two places.
+    QTest::addColumn<QString>("pageAbove");
+    QTest::addColumn<QString>("pageBelow");
+    QTest::newRow("colour") << ColourChance << u"2.25"_s << u"2.25"_s;
+    QTest::newRow("eight cards") << CardChance << u"2.06"_s << u"2.33"_s;
 }
 
 // However often a player with no gift looks, for as long as a hundred thousand guesses, at most
@@ -166,6 +181,8 @@ void TestLuckEvidence::luckAloneIsRarelyToldEitherWay_data()
 void TestLuckEvidence::luckAloneIsRarelyToldEitherWay()
 {
     QFETCH(double, chancePerTry);
+    QFETCH(QString, pageAbove);
+    QFETCH(QString, pageBelow);
     constexpr qint64 Guesses = 100000;
     ExactRecords records(chancePerTry, chancePerTry);
     const ToldShares told = records.within(Guesses);
@@ -177,6 +194,8 @@ void TestLuckEvidence::luckAloneIsRarelyToldEitherWay()
     // Well used, not spent elsewhere.
     QVERIFY2(told.above > 0.5 / VerdictOdds && told.below > 0.5 / VerdictOdds,
              qPrintable(u"%1 %2"_s.arg(told.above).arg(told.below)));
+    QCOMPARE(QString::number(100 * told.above, 'f', 2), pageAbove);
+    QCOMPARE(QString::number(100 * told.below, 'f', 2), pageBelow);
 }
 
 void TestLuckEvidence::giftsAreFound_data()
@@ -217,6 +236,95 @@ void TestLuckEvidence::giftsAreFound()
     QVERIFY(records.linesHold());
     QVERIFY2(rightWay >= leastShareTold, qPrintable(QString::number(rightWay)));
     QVERIFY2(wrongWay <= 1 / VerdictOdds, qPrintable(QString::number(wrongWay)));
+}
+
+void TestLuckEvidence::pageFigures_data()
+{
+    QTest::addColumn<double>("chancePerTry");
+    QTest::addColumn<double>("rightRate");
+    // In per cent to one place, within 1,000, 3,000, 10,000 and 100,000 guesses; none where the
+    // page gives only the median.
+    QTest::addColumn<QStringList>("toldWithin");
+    QTest::addColumn<qint64>("median");
+    // Its table.
+    QTest::newRow("colour, right 52 %")
+            << ColourChance << 0.52 << QStringList{u"4.8"_s, u"22.6"_s, u"87.4"_s, u"99.8"_s}
+            << qint64(5375);
+    QTest::newRow("colour, right 51 %")
+            << ColourChance << 0.51 << QStringList{u"1.7"_s, u"4.7"_s, u"23.4"_s, u"99.6"_s}
+            << qint64(18973);
+    QTest::newRow("eight cards, right 15 %")
+            << CardChance << 0.15 << QStringList{u"20.4"_s, u"82.5"_s, u"100.0"_s, u"100.0"_s}
+            << qint64(1789);
+    QTest::newRow("eight cards, right 14 %")
+            << CardChance << 0.14 << QStringList{u"5.4"_s, u"29.5"_s, u"93.9"_s, u"100.0"_s}
+            << qint64(4514);
+    QTest::newRow("colour, right 90 %") << ColourChance << 0.90 << QStringList() << qint64(14);
+    QTest::newRow("eight cards, right 50 %") << CardChance << 0.50 << QStringList() << qint64(13);
+    // Players right at the rates of the largest and the third largest gift on each side, as
+    // tests/record/luck-evidence-reference.bc lists the grids.
+    QTest::newRow("colour, the largest gift")
+            << ColourChance << 0.9153 << QStringList() << qint64(14);
+    QTest::newRow("colour, the third largest")
+            << ColourChance << 0.5858 << QStringList() << qint64(335);
+    QTest::newRow("colour, the largest below")
+            << ColourChance << 0.0847 << QStringList() << qint64(14);
+    QTest::newRow("colour, the third largest below")
+            << ColourChance << 0.4142 << QStringList() << qint64(335);
+    QTest::newRow("eight cards, the largest gift")
+            << CardChance << 0.7293 << QStringList() << qint64(5);
+    QTest::newRow("eight cards, the third largest")
+            << CardChance << 0.2499 << QStringList() << qint64(87);
+    QTest::newRow("eight cards, the largest below")
+            << CardChance << 0.0682 << QStringList() << qint64(296);
+    QTest::newRow("eight cards, the third largest below")
+            << CardChance << 0.1133 << QStringList() << qint64(6892);
+    // And at the larger of the two smallest.
+    QTest::newRow("colour, the second smallest")
+            << ColourChance << 0.5037 << QStringList() << qint64(197889);
+    QTest::newRow("eight cards, the second smallest")
+            << CardChance << 0.1274 << QStringList() << qint64(208479);
+    QTest::newRow("eight cards, the second smallest below")
+            << CardChance << 0.1226 << QStringList() << qint64(193475);
+}
+
+// The figures docs/record-statistics.md gives of how soon a player is told, the right way.
+void TestLuckEvidence::pageFigures()
+{
+    QFETCH(double, chancePerTry);
+    QFETCH(double, rightRate);
+    QFETCH(QStringList, toldWithin);
+    QFETCH(qint64, median);
+    const QList<qint64> marks{1000, 3000, 10000, 100000};
+    // Far enough for every median the page gives.
+    constexpr qint64 Furthest = 300000;
+    const bool gift = rightRate > chancePerTry;
+    QStringList told;
+    qint64 half = 0;
+    ExactRecords records(chancePerTry, rightRate);
+    records.within(Furthest, [&](qint64 tries, const ToldShares &shares) {
+        const double rightWay = gift ? shares.above : shares.below;
+        if (half == 0 && rightWay >= 0.5)
+            half = tries;
+        if (marks.contains(tries))
+            told.append(QString::number(100 * rightWay, 'f', 1));
+        return half == 0 || tries < marks.last();
+    });
+    QVERIFY(records.linesHold());
+    if (!toldWithin.isEmpty())
+        QCOMPARE(told, toldWithin);
+    QCOMPARE(half, median);
+}
+
+// Where each luck line starts: all right, or all wrong, from the first guess that can reach it.
+// Below chance in the eight-card test the grid's furthest rate is 6.82 % right, so that the
+// evidence grows slowly with each wrong answer.
+void TestLuckEvidence::linesStartWhereThePageSays()
+{
+    QCOMPARE(LuckEvidence(ColourChance).firstReach(Departure::AboveChance), 10);
+    QCOMPARE(LuckEvidence(ColourChance).firstReach(Departure::BelowChance), 10);
+    QCOMPARE(LuckEvidence(CardChance).firstReach(Departure::AboveChance), 4);
+    QCOMPARE(LuckEvidence(CardChance).firstReach(Departure::BelowChance), 96);
 }
 
 void TestLuckEvidence::oddsNeverAboveTheEvidence_data()
@@ -379,33 +487,41 @@ void TestLuckEvidence::sentences_data()
     QTest::newRow("above since a guess")
             << ColourChance << runs({{20, true}})
             << u"Test: 20 right in 20. Chance alone gives 10 on average. Above what luck alone "
-               "gives, first at guess 10: at its strongest, luck alone builds evidence as strong "
-               "in no "
-               "more than 1 in 10,000 records, however long they are played."_s;
+               "gives, first at guess 10: the evidence above chance was strongest at guess 20, as "
+               "strong as luck alone builds in no more than 1 in 10,000 records, however long "
+               "they are played."_s;
     QTest::newRow("crossed and came back")
             << ColourChance << runs({{11, true}, {19, false}})
             << u"Test: 11 right in 30. Chance alone gives 15 on average. Went above what luck "
-               "alone gives at guess 10: at its strongest, luck alone builds evidence as strong in "
-               "no more than 1 in 76 records, however long they are played. It is back within "
-               "what luck alone gives now."_s;
+               "alone gives at guess 10: the evidence above chance was strongest at guess 11, as "
+               "strong as luck alone builds in no more than 1 in 76 records, however long they are "
+               "played. It is back within what luck alone gives now."_s;
+    // The evidence, by tests/record/luck-evidence-reference.bc: 10^4.223 after 20 right, and
+    // 1.315 at the end, where the course lies furthest above chance (30 right).
+    QTest::newRow("strongest long before the course's highest point")
+            << ColourChance << runs({{20, true}}) + spreadEvenly(2000, 0.51)
+            << u"Test: 1,040 right in 2,020. Chance alone gives 1,010 on average. Went above what "
+               "luck alone gives at guess 10: the evidence above chance was strongest at guess 20, "
+               "as strong as luck alone builds in no more than 1 in 10,000 records, however long "
+               "they are played. It is back within what luck alone gives now."_s;
     QTest::newRow("crossed below, now above")
             << ColourChance << runs({{11, false}, {40, true}})
             << u"Test: 40 right in 51. Chance alone gives 25.5 on average. Went below what luck "
-               "alone gives at guess 10: at its strongest, luck alone builds evidence as strong in "
-               "no more than 1 in 76 records, however long they are played. It is above what "
-               "luck alone gives now."_s;
+               "alone gives at guess 10: the evidence below chance was strongest at guess 11, as "
+               "strong as luck alone builds in no more than 1 in 76 records, however long they are "
+               "played. It is above what luck alone gives now."_s;
     QTest::newRow("far below chance")
             << CardChance << runs({{150, false}})
             << u"Test: 0 right in 150. Chance alone gives 18.75 on average. Below what luck alone "
-               "gives, first at guess 96: at its strongest, luck alone builds evidence as strong "
-               "in no "
-               "more than 1 in 1,000 records, however long they are played."_s;
+               "gives, first at guess 96: the evidence below chance was strongest at guess 150, as "
+               "strong as luck alone builds in no more than 1 in 1,000 records, however long they "
+               "are played."_s;
     QTest::newRow("beyond the largest double")
             << ColourChance << runs({{100000, true}})
             << u"Test: 100,000 right in 100,000. Chance alone gives 50,000 on average. Above "
-               "what luck alone gives, first at guess 10: at its strongest, luck alone builds "
-               "evidence as strong in no more than 1 in 10^26258 records, however long they are "
-               "played."_s;
+               "what luck alone gives, first at guess 10: the evidence above chance was strongest "
+               "at guess 100,000, as strong as luck alone builds in no more than 1 in 10²⁶²⁵⁸ "
+               "records, however long they are played."_s;
 }
 
 void TestLuckEvidence::sentences()

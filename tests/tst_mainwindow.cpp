@@ -174,7 +174,7 @@ void TestMainWindow::scoreToggle()
     const QString chance =
             u"Pick The Right Color Card: 1 right in 1. Chance alone gives 0.5 on average; 1 or "
             "more happens by luck 50.0 % of the time.\nPick The Right Card: 0 right in 1. Chance "
-            "alone gives 0.125 on average; 0 or more happens by luck 100 % of the time."_s;
+            "alone gives 0.125 on average; 0 or fewer happens by luck 87.5 % of the time."_s;
     QCOMPARE(QTextDocumentFragment::fromHtml(txtScore->toolTip()).toPlainText(), chance);
     QCOMPARE(txtScore->accessibleDescription(), chance);
 

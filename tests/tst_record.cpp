@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fakes/fakeplatform.h"
 #include "fakes/modal.h"
+#include "guesspatterns.h"
 
 #include "record/guessrecord.h"
 #include "record/luckchart.h"
@@ -93,6 +94,7 @@ private slots:
     void newerSchemaIsOnlyRead();
     void chartPlotsEachOnItsOwnScale();
     void chartMarksTheCrossing();
+    void chartMarksTheStrongestEvidence();
     void chartDrawsRightAnswersUp();
     void recordWindowShowsTheFigures();
     void recordWindowTellsACrossing();
@@ -388,6 +390,41 @@ void TestRecord::chartMarksTheCrossing()
     QVERIFY(!plotOf(QList<bool>(9, true), 0.5).crossing);
 }
 
+// What is wrong with the mark a course's plot carries at `mark`, drawn: the pixels that tell its
+// chart apart from one without the mark lie within `size` pixels across and up, about the point
+// marked. Empty when nothing is.
+QString marked(ChartCourse course, std::optional<QPointF> LuckPlot::*mark, int size)
+{
+    LuckChart withMark(1, nullptr);
+    withMark.resize(300, 200);
+    withMark.setCourses({course}, QString());
+    const QPointF value = *(course.plot.*mark);
+    (course.plot.*mark).reset();
+    LuckChart without(1, nullptr);
+    without.resize(300, 200);
+    without.setCourses({course}, QString());
+    const QImage drawn = withMark.grab().toImage();
+    const QImage plain = without.grab().toImage();
+    QRect changed;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != plain.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    const QRectF frame = withMark.panels().first().plot;
+    const QPointF point(frame.left() + frame.width() * value.x() / double(course.plot.tries),
+                        frame.center().y() - frame.height() / 2 * value.y() / course.plot.top());
+    const QPointF offCentre = QRectF(changed).center() - point;
+    if (changed.isEmpty() || changed.width() > size || changed.height() > size ||
+        std::abs(offCentre.x()) > 1 || std::abs(offCentre.y()) > 1)
+        return u"%1 x %2 px, centred %3, %4 px off the point"_s.arg(changed.width())
+                .arg(changed.height())
+                .arg(offCentre.x())
+                .arg(offCentre.y());
+    return {};
+}
+
 // Where the course's colour lies, on average, in the right half of the chart: the luck lines
 // lie evenly about chance, so only the player's own line moves it.
 double courseHeight(int right)
@@ -441,11 +478,14 @@ void TestRecord::recordWindowShowsTheFigures()
              "what luck alone gives: no evidence against luck."_s);
     auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
     QCOMPARE(chart->accessibleDescription(), colour->text() + u' ' + card->text());
+    QCOMPARE(window.findChild<QLabel *>(u"lblRecordHeading"_s)->text(),
+             u"Your guesses over every run"_s);
 
     // Saving asks for a name; cancelled, nothing happens; a bad place is told.
     auto *save = window.findChild<QPushButton *>(u"cmdSave"_s);
     save->click();
     QVERIFY(fake.messageBoxes.shown.isEmpty());
+    QCOMPARE(fake.files.suggestedNames, QStringList{u"quorvex-record.csv"_s});
     fake.files.answer = fake.dataFolder.filePath(u"no/folder/record.csv"_s);
     save->click();
     QCOMPARE(fake.messageBoxes.shown.size(), 1);
@@ -463,6 +503,10 @@ void TestRecord::recordWindowShowsTheFigures()
     QCOMPARE(record.tally(CardTest::RightCard).tries, 50);
     clear->click();
     QCOMPARE(fake.messageBoxes.shown.last().buttons, MessageButtons::YesNo);
+    // A player who clears whenever it suits them meets luck's 1 in 40 afresh each time.
+    QCOMPARE(fake.messageBoxes.shown.last().text,
+             u"Clear your whole record of guesses, of every run? A fresh record then starts its "
+             "verdict against luck anew. This cannot be undone."_s);
     QCOMPARE(record.tally(CardTest::RightCard).tries, 0);
     QCOMPARE(card->text(), u"Pick The Right Card: no guesses yet."_s);
 }
@@ -484,38 +528,46 @@ void TestRecord::recordWindowTellsACrossing()
     auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
     QCOMPARE(colour->text(),
              u"Pick The Right Color Card: 11 right in 30. Chance alone gives 15 on average. Went "
-             "above what luck alone gives at guess 10: at its strongest, luck alone builds "
-             "evidence as strong in no more than 1 in 76 records, however long they are played. It "
-             "is back within what luck alone gives now."_s);
+             "above what luck alone gives at guess 10: the evidence above chance was strongest at "
+             "guess 11, as strong as luck alone builds in no more than 1 in 76 records, however "
+             "long they are played. It is back within what luck alone gives now."_s);
     auto *chart = window.findChild<LuckChart *>(u"picLuckChart"_s);
     QVERIFY(chart->accessibleDescription().startsWith(colour->text() + u' '));
     QVERIFY(!window.findChild<QLabel *>(u"lblLuckLines"_s)->isHidden());
 
     // The ring is all that tells the chart apart from one of the same course without it: a
-    // few pixels, round one point.
+    // few pixels, round the crossing.
     const LuckEvidence evidence(0.5);
     const RecordVerdict verdict = followRecord(guesses, evidence);
-    ChartCourse course{u"Pick The Right Color Card"_s,
-                       plotCourse(thinnedPath(guesses, 500), verdict, evidence), Qt::darkGreen,
-                       QString()};
-    LuckChart ringed(1, nullptr);
-    ringed.resize(300, 200);
-    ringed.setCourses({course}, QString());
-    course.plot.crossing.reset();
-    LuckChart plain(1, nullptr);
-    plain.resize(300, 200);
-    plain.setCourses({course}, QString());
-    const QImage withRing = ringed.grab().toImage();
-    const QImage without = plain.grab().toImage();
-    QRect changed;
-    for (int y = 0; y < withRing.height(); ++y) {
-        for (int x = 0; x < withRing.width(); ++x) {
-            if (withRing.pixel(x, y) != without.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    QVERIFY2(!changed.isEmpty() && changed.width() <= 14 && changed.height() <= 14,
-             qPrintable(u"%1 x %2"_s.arg(changed.width()).arg(changed.height())));
+    const ChartCourse course{u"Pick The Right Color Card"_s,
+                             plotCourse(thinnedPath(guesses, 500), verdict, evidence),
+                             Qt::darkGreen, QString()};
+    const QString ring = marked(course, &LuckPlot::crossing, 14);
+    QVERIFY2(ring.isEmpty(), qPrintable(ring));
+}
+
+// A record that went below its line at once and then kept close to chance for long: the chart's
+// dot stands where the evidence below chance was strongest, at the 14th guess, on the course
+// between two of its thinned points, and not at its lowest point, the last.
+void TestRecord::chartMarksTheStrongestEvidence()
+{
+    const QList<bool> guesses = QList<bool>(12, false) + spreadEvenly(2000, 0.49);
+    const LuckPlot plot = plotOf(guesses, 0.5, 28);
+    QCOMPARE(plot.strongest, QPointF(14, -7));
+    QVERIFY(plot.courseLine.contains(*plot.strongest));
+    QCOMPARE(plot.courseLine.last(), QPointF(2012, -26));
+    const ChartCourse course{u"Pick The Right Color Card"_s, plot, Qt::darkGreen, QString()};
+    const QString dot = marked(course, &LuckPlot::strongest, 7);
+    QVERIFY2(dot.isEmpty(), qPrintable(dot));
+    // The dot's fill stays with it: the next panel's plot keeps the chart's background.
+    LuckChart two(2, nullptr);
+    two.resize(600, 200);
+    two.setCourses({course, course}, QString());
+    const QImage drawn = two.grab().toImage();
+    const QPointF inside = two.panels().last().plot.topLeft() + QPointF(3, 3);
+    QCOMPARE(drawn.pixelColor(inside.toPoint()), two.palette().color(QPalette::Window));
+    // Neither the course nor the lines of a record that never crossed carry one.
+    QVERIFY(!plotOf(QList<bool>(9, true), 0.5).strongest);
 }
 
 void TestRecord::recordWindowSaysWhatCannotBeDone_data()
@@ -526,8 +578,9 @@ void TestRecord::recordWindowSaysWhatCannotBeDone_data()
 }
 
 // Where the record can be read but not written, or not kept at all, the window says so where
-// the figures stand, and a greyed Clear Record says why; so does a greyed Save As CSV where
-// there is no record to read.
+// the figures stand, its heading leaves out this run where the record holds only earlier ones,
+// and a greyed Clear Record says why; so does a greyed Save As CSV where there is no record to
+// read.
 void TestRecord::recordWindowSaysWhatCannotBeDone()
 {
     QFETCH(bool, readable);
@@ -548,6 +601,7 @@ void TestRecord::recordWindowSaysWhatCannotBeDone()
     FakeFileChooser files;
     RecordWindow window(record, boxes, files, nullptr);
     auto *colour = window.findChild<QLabel *>(u"lblColorRecord"_s);
+    auto *heading = window.findChild<QLabel *>(u"lblRecordHeading"_s);
     auto *clear = window.findChild<QPushButton *>(u"cmdClear"_s);
     auto *save = window.findChild<QPushButton *>(u"cmdSave"_s);
     QVERIFY(!clear->isEnabled());
@@ -557,6 +611,8 @@ void TestRecord::recordWindowSaysWhatCannotBeDone()
     if (readable) {
         QVERIFY2(colour->text().startsWith(u"Pick The Right Color Card: 1 right in 1."_s),
                  qPrintable(colour->text()));
+        // The guess of this run is not in it.
+        QCOMPARE(heading->text(), u"Your guesses over earlier runs, without this run's"_s);
         QVERIFY(clear->toolTip().contains(u"read but not written"_s));
         QVERIFY(save->isEnabled());
         QCOMPARE(save->toolTip(), QString());
@@ -564,6 +620,7 @@ void TestRecord::recordWindowSaysWhatCannotBeDone()
         QCOMPARE(colour->text(),
                  u"Pick The Right Color Card: no guesses to show, as your record cannot be "
                  "kept."_s);
+        QCOMPARE(heading->text(), u"Your guesses over every run"_s);
         QVERIFY(clear->toolTip().contains(u"not kept"_s));
         QVERIFY(!save->isEnabled());
         QCOMPARE(save->toolTip(), u"Your record is not kept, so there is nothing to save."_s);

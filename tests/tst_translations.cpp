@@ -4,17 +4,22 @@
 #include "fakes/fakeplatform.h"
 #include "fakes/modal.h"
 #include "fakes/windowfixture.h"
+#include "guesspatterns.h"
 #include "languageprobe.h"
 
 #include "app/mainwindow.h"
 #include "games/chance.h"
+#include "games/numbers.h"
 #include "games/testwindow.h"
 #include "outreach/aboutwindow.h"
 #include "outreach/exitpromowindow.h"
 #include "outreach/updatereminder.h"
 #include "record/guessrecord.h"
+#include "record/luckchart.h"
 #include "record/recordwindow.h"
 #include "settings/settingsstore.h"
+#include "widgets/classicbutton.h"
+#include "widgets/focusmark.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -28,7 +33,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -51,6 +60,49 @@ QString describe(const QWidget *widget, const QString &text)
     return u"%1 in %2: \"%3\""_s.arg(widget->objectName(), widget->window()->objectName(), text);
 }
 
+// Across, a button's caption stays between the lines of its focus frame, and within the style's
+// margins where the button is the platform's own.
+qreal captionRoom(const QAbstractButton *button)
+{
+    constexpr int FrameLines = 2;
+    if (qobject_cast<const ClassicButton *>(button))
+        return focusMarkRect(button->rect()).width() - FrameLines;
+    if (const auto *checkBox = qobject_cast<const QCheckBox *>(button))
+        return checkBox->width() - 4 - checkBox->style()->pixelMetric(QStyle::PM_IndicatorWidth) -
+                checkBox->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle *style = button->style();
+    return std::min(style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width(),
+                    style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button).width() -
+                            FrameLines);
+}
+
+// Where a text the chart draws does not fit its box, leaves its panel, runs into another or
+// across the plot's frame.
+QStringList chartMisfits(const LuckChart *chart)
+{
+    QStringList found;
+    const QFontMetricsF metrics(chart->font());
+    for (const ChartPanel &panel : chart->panels()) {
+        for (qsizetype k = 0; k < panel.texts.size(); ++k) {
+            const ChartText &text = panel.texts[k];
+            const QSizeF room = text.upright ? text.box.size().transposed() : text.box.size();
+            const QSizeF needed =
+                    metrics.boundingRect(QRectF(QPointF(), room), text.flags, text.text).size();
+            bool fits = needed.width() <= room.width() && needed.height() <= room.height() &&
+                    panel.place.contains(text.box) &&
+                    (!text.box.intersects(panel.plot) || panel.plot.contains(text.box));
+            for (qsizetype other = 0; other < k; ++other)
+                fits = fits && !text.box.intersects(panel.texts[other].box);
+            if (!fits)
+                found.append(describe(chart, text.text));
+        }
+    }
+    return found;
+}
+
 // Where a text does not fit the box it is shown in.
 QStringList misfits(const QWidget *window)
 {
@@ -71,13 +123,13 @@ QStringList misfits(const QWidget *window)
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (button->text().isEmpty() || !button->isVisibleTo(window))
             continue;
-        int room = button->width() - 4;
-        if (qobject_cast<const QCheckBox *>(button))
-            room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                    button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
         const QString text = shownText(button->text());
-        if (button->fontMetrics().horizontalAdvance(text) > room)
+        if (QFontMetricsF(button->font()).horizontalAdvance(text) > captionRoom(button))
             found.append(describe(button, text));
+    }
+    for (const LuckChart *chart : window->findChildren<LuckChart *>()) {
+        if (chart->isVisibleTo(window))
+            found += chartMisfits(chart);
     }
     for (const QGroupBox *panel : window->findChildren<QGroupBox *>()) {
         if (panel->isVisibleTo(window) &&
@@ -147,17 +199,46 @@ class TestTranslations : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
 
     void everyWindowFits_data();
     void everyWindowFits();
+    void recordFileNamedInTheLanguage_data();
+    void recordFileNamedInTheLanguage();
     void desktopLanguageChosen_data();
     void desktopLanguageChosen();
 
 private:
     void speak(const QString &language);
     QList<std::shared_ptr<QTranslator>> m_translators;
+    // A record whose figures are widest, which this run cannot add to.
+    QTemporaryDir m_wideRecord;
 };
+
+// Over a hundred thousand guesses: the colour test well below chance, its figures up to
+// "−3,000"; the eight-card test above it over 40,000 guesses, five figures across up to "40,000".
+// Written by a newer version, as far as this run can tell.
+void TestTranslations::initTestCase()
+{
+    FixedClock clock;
+    {
+        GuessRecord record(m_wideRecord.path(), clock, [](const RecordTrouble &) {});
+        for (bool right : spreadEvenly(105000, 0.4745))
+            record.keep(CardTest::ColorCard, right);
+        for (bool right : spreadEvenly(40000, 0.135))
+            record.keep(CardTest::RightCard, right);
+    }
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"newer"_s);
+        database.setDatabaseName(QDir(m_wideRecord.path()).filePath(u"record.sqlite"_s));
+        QVERIFY(database.open());
+        QVERIFY(QSqlQuery(database).exec(
+                u"PRAGMA user_version = %1"_s.arg(GuessRecord::SchemaVersion + 1)));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(u"newer"_s);
+}
 
 void TestTranslations::cleanup()
 {
@@ -275,6 +356,10 @@ void TestTranslations::everyWindowFits()
     }
     problems += problemsOf(
             std::make_unique<RecordWindow>(record, fake.messageBoxes, fake.files, nullptr).get());
+    GuessRecord wide(m_wideRecord.path(), fake.clock, [](const RecordTrouble &) {});
+    auto wideWindow = std::make_unique<RecordWindow>(wide, fake.messageBoxes, fake.files, nullptr);
+    QCOMPARE(wide.state(), GuessRecord::State::ReadOnly);
+    problems += problemsOf(wideWindow.get());
     // A record that cannot be kept says so in its place.
     QFile blocker(fake.dataFolder.filePath(u"blocked"_s));
     blocker.open(QIODevice::WriteOnly);
@@ -298,6 +383,28 @@ void TestTranslations::everyWindowFits()
         QCOMPARE(shownYes, yes);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestTranslations::recordFileNamedInTheLanguage_data()
+{
+    everyWindowFits_data();
+}
+
+// The save dialog offers a name in the player's language, a name any file system takes, of the
+// type the record is saved in.
+void TestTranslations::recordFileNamedInTheLanguage()
+{
+    QFETCH(QString, language);
+    speak(language);
+    FakePlatform fake;
+    GuessRecord record(fake.dataFolder.path(), fake.clock, [](const RecordTrouble &) {});
+    RecordWindow window(record, fake.messageBoxes, fake.files, nullptr);
+    window.findChild<QPushButton *>(u"cmdSave"_s)->click();
+    QCOMPARE(fake.files.suggestedNames.size(), 1);
+    const QString name = fake.files.suggestedNames.first();
+    QVERIFY2(name.endsWith(u".csv"_s) && !name.contains(u'/') && !name.contains(u'\\') &&
+                     (name == u"quorvex-record.csv"_s) == (language == u"en_US"),
+             qPrintable(name));
 }
 
 void TestTranslations::desktopLanguageChosen_data()

@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen aber oft nichts davon und nutzen sie nicht. Hier setzt Quorvex an: ein spannender und intuitiver Test, der Ihre übersinnlichen Fähigkeiten verbessern soll. Er kann Ihnen helfen, verborgene Kräfte zu entfesseln, Ihr inneres Selbst besser kennenzulernen und anderen zu helfen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
+        <translation>Wir alle werden mit intuitiven Kräften und übersinnlichen Fähigkeiten geboren, wissen es aber vielleicht nicht und können sie daher nicht nutzen. Hier setzt Quorvex an: ein spannender und intuitiver Test, der Ihre übersinnlichen Fähigkeiten verbessern soll. Er hilft Ihnen, verborgene Kräfte zu entfesseln, Ihr inneres Selbst besser kennenzulernen und anderen zu helfen. Quorvex ist freie Software unter der MIT-Lizenz, © 2026 die Quorvex-Entwickler.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -39,7 +39,7 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link, wrapped in 383 x 41 px: 3 lines of about 63 characters. &amp;&amp; shows one &amp;.</extracomment>
-        <translation>Versehen Sie diese Software mit Ihrer Marke – für mehr Treue und Besucher. Hier stehen dann Name und Link Ihrer Website. Mehr zum Co-Branding unter „Hilfe“ oder hier.</translation>
+        <translation>Versehen Sie diese Software mit Ihrer Marke und gewinnen Sie treue Besucher. Hier stehen dann Name und Link Ihrer Website. Mehr zum Co-Branding unter „Hilfe“ oder hier.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -112,10 +112,6 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>more than 99.9 % of the time</source>
-        <translation>in mehr als 99,9&#xa0;% der Fälle</translation>
-    </message>
-    <message>
         <source>fewer than 1 in %1 times</source>
         <translation>in weniger als 1 von %1 Fällen</translation>
     </message>
@@ -134,6 +130,11 @@
         <source>%1; %2 or more happens by luck %3.</source>
         <extracomment>%1 the count against chance, %2 right guesses, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
         <translation>%1; mindestens %2 Treffer gibt es allein durch Zufall %3.</translation>
+    </message>
+    <message>
+        <source>%1; %2 or fewer happens by luck %3.</source>
+        <extracomment>%1 the count against chance, %2 right guesses, fewer than chance gives on average, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
+        <translation>%1; höchstens %2 Treffer gibt es allein durch Zufall %3.</translation>
     </message>
 </context>
 <context>
@@ -169,12 +170,12 @@
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Sibylware wie diese gibt es nur mit Ihrer Unterstützung. Am besten unterstützen Sie Vaticor, indem Sie regelmäßig vorbeischauen und bei Diskussionen und anderen Aktivitäten im Forum mitmachen.</translation>
+        <translation>Sibylware wie diese lässt sich nur mit Ihrer Unterstützung entwickeln und pflegen. Am besten unterstützen Sie Vaticor, indem Sie regelmäßig vorbeischauen und bei Diskussionen und anderen Aktivitäten im Forum mitmachen.</translation>
     </message>
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und anderen Aktivitäten mitmachen. Ohne Ihre regelmäßigen Besuche lassen sich diese Programme nicht pflegen und weiterentwickeln.</translation>
+        <translation>Besuchen Sie Vaticor regelmäßig. Unterstützen Sie Vaticor, indem Sie bei Diskussionen und anderen Aktivitäten mitmachen. Ohne Ihre regelmäßigen Besuche lassen sich diese Programme weder betreuen noch pflegen.</translation>
     </message>
     <message>
         <source>Vaticor is a FREE online discussion forum for all things mystic. To help Vaticor develop and maintain this software visit Vaticor regularly.</source>
@@ -282,7 +283,7 @@
     </message>
     <message>
         <source>Right answers above chance</source>
-        <extracomment>The chart&apos;s axis title up, turned beside a 200 px high panel: about 35 characters.</extracomment>
+        <extracomment>The chart&apos;s axis title up, turned beside a 208 px high panel: about 30 characters.</extracomment>
         <translation>Treffer über der Zufallserwartung</translation>
     </message>
 </context>
@@ -304,13 +305,8 @@
     </message>
     <message>
         <source>luck alone builds evidence this strong in no more than 1 in %1 records, however long they are played.</source>
-        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon.</extracomment>
+        <extracomment>%1 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
         <translation>So starke Anzeichen liefert der Zufall allein in höchstens 1 von %1 Verläufen, wie lange man auch spielt.</translation>
-    </message>
-    <message>
-        <source>at its strongest, luck alone builds evidence as strong in no more than 1 in %1 records, however long they are played.</source>
-        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon; &quot;its&quot; is the record.</extracomment>
-        <translation>Auf dem Höhepunkt waren die Anzeichen so stark, wie sie der Zufall allein in höchstens 1 von %1 Verläufen erreicht, wie lange man auch spielt.</translation>
     </message>
     <message>
         <source>Within what luck alone gives: %1</source>
@@ -350,6 +346,16 @@
         <source>Below what luck alone gives, first at guess %1: %2</source>
         <translation>Unter dem Zufallsbereich, erstmals bei Versuch %1: %2</translation>
     </message>
+    <message>
+        <source>the evidence above chance was strongest at guess %1, as strong as luck alone builds in no more than 1 in %2 records, however long they are played.</source>
+        <extracomment>%1 the guess where the evidence above chance was strongest since the crossing, marked on the chart by a dot; %2 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
+        <translation>Die Anzeichen für mehr Treffer als durch Zufall waren bei Versuch %1 am stärksten, so stark, wie der Zufall allein sie in höchstens 1 von %2 Verläufen liefert, wie lange man auch spielt.</translation>
+    </message>
+    <message>
+        <source>the evidence below chance was strongest at guess %1, as strong as luck alone builds in no more than 1 in %2 records, however long they are played.</source>
+        <extracomment>%1 the guess where the evidence below chance was strongest since the crossing, marked on the chart by a dot; %2 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
+        <translation>Die Anzeichen für weniger Treffer als durch Zufall waren bei Versuch %1 am stärksten, so stark, wie der Zufall allein sie in höchstens 1 von %2 Verläufen liefert, wie lange man auch spielt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -381,7 +387,7 @@
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
         <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
-        <translation>Willkommen bei Quorvex! Es hilft, Ihre übersinnlichen Fähigkeiten zu verbessern</translation>
+        <translation>Willkommen bei Quorvex, das Ihnen hilft, übersinnliche Fähigkeiten zu verbessern</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -438,7 +444,6 @@
     </message>
     <message>
         <source>Your guesses over every run</source>
-        <extracomment>One line of 576 px: about 80 characters.</extracomment>
         <translation>Ihre Versuche aus allen Sitzungen</translation>
     </message>
     <message>
@@ -449,7 +454,7 @@
     <message>
         <source>&amp;Save As CSV...</source>
         <extracomment>Button, 120 x 31 px: one line of about 18 characters.</extracomment>
-        <translation>CSV &amp;exportieren …</translation>
+        <translation>&amp;Exportieren …</translation>
     </message>
     <message>
         <source>Close</source>
@@ -457,25 +462,16 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Clear your whole record of guesses, of every run? This cannot be undone.</source>
-        <translation>Möchten Sie Ihren gesamten Versuchsverlauf aus allen Sitzungen löschen? Das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
         <source>Save Your Record</source>
         <translation>Verlauf speichern</translation>
     </message>
     <message>
         <source>Your record could not be saved as %1: %2.</source>
-        <translation>Ihr Verlauf konnte nicht als %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing.</source>
-        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
-        <translation>Die gestrichelten Linien sind die Zufallsgrenzen jedes Tests: Der Zufall allein überschreitet jede davon in höchstens 1 von 40 Verläufen, wie lange man auch spielt. Eine Linie beginnt beim ersten Versuch, der sie erreichen kann; ein Ring markiert eine Überschreitung.</translation>
+        <translation>Ihr Verlauf konnte nicht unter %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1: no guesses to show, as your record cannot be kept.</source>
-        <translation>%1: keine Versuche anzuzeigen, da Ihr Verlauf nicht gespeichert werden kann.</translation>
+        <translation>%1: Da Ihr Verlauf nicht gespeichert werden kann, lassen sich keine Versuche anzeigen.</translation>
     </message>
     <message>
         <source>Your record is not kept.</source>
@@ -496,6 +492,24 @@
     <message>
         <source>Your record is not kept, so there is nothing to save.</source>
         <translation>Ihr Verlauf wird nicht gespeichert, daher gibt es nichts zu exportieren.</translation>
+    </message>
+    <message>
+        <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing, a dot where the evidence was strongest.</source>
+        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
+        <translation>Die gestrichelten Linien sind die Zufallsgrenzen jedes Tests: Der Zufall allein überschreitet jede davon in höchstens 1 von 40 Verläufen, wie lange man auch spielt. Eine Linie beginnt beim ersten Versuch, der sie erreichen kann; ein Ring markiert eine Überschreitung, ein Punkt die stärksten Anzeichen.</translation>
+    </message>
+    <message>
+        <source>Your guesses over earlier runs, without this run&apos;s</source>
+        <translation>Ihre Versuche aus früheren Sitzungen, ohne die dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of guesses, of every run? A fresh record then starts its verdict against luck anew. This cannot be undone.</source>
+        <translation>Möchten Sie Ihren gesamten Versuchsverlauf aus allen Sitzungen löschen? Mit einem neuen Verlauf beginnt der Vergleich mit dem Zufall von vorn. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>quorvex-record.csv</source>
+        <extracomment>The file name the save dialog offers: no characters a file name cannot hold, and &quot;.csv&quot; at its end.</extracomment>
+        <translation>quorvex-verlauf.csv</translation>
     </message>
 </context>
 <context>
@@ -564,7 +578,7 @@
     <message>
         <source>TRY AGAIN</source>
         <extracomment>Button, 169 x 33 px: one line of about 22 characters.</extracomment>
-        <translation>ERNEUT VERSUCHEN</translation>
+        <translation>NÄCHSTER VERSUCH</translation>
     </message>
     <message>
         <source>Drawn: %1.</source>
@@ -604,7 +618,7 @@
     <message>
         <source>This is the Right Answer! Now take a deep breath, relax your mind and aim to predict the right answer again.</source>
         <extracomment>The verdict, wrapped in 297 x 57 px: 3 lines of about 42 characters.</extracomment>
-        <translation>Richtig! Atmen Sie tief durch, entspannen Sie sich und sagen Sie die richtige Antwort erneut voraus.</translation>
+        <translation>Richtig! Atmen Sie tief durch, entspannen Sie sich und versuchen Sie, erneut richtig vorherzusagen.</translation>
     </message>
     <message>
         <source>Incorrect: Don&apos;t lose hope! Relax, take a deep breath, keep a calm mind and guess again.</source>

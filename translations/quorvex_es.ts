@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Todos nacemos con poderes intuitivos y capacidades psíquicas, pero quizá no lo sepamos y no lleguemos a ejercerlas. A eso aspira Quorvex: es un test psíquico ameno e intuitivo que ayuda a mejorar las capacidades psíquicas. Con él puede liberar sus poderes ocultos, conocer mejor su yo interior y ayudar a los demás. Quorvex es software libre con licencia MIT, © 2026 los desarrolladores de Quorvex.</translation>
+        <translation>Todos nacemos con poderes intuitivos y dotes de videncia, pero quizá no lo sepamos ni lleguemos a ejercerlas. Quorvex se propone precisamente que las ejerza: es un test de videncia ameno e intuitivo, pensado para ayudarle a mejorar esas dotes. Usarlo le ayudará a liberar sus poderes ocultos, a conocer mejor su yo interior y a ayudar a los demás. Quorvex es software libre con licencia MIT, © 2026 los desarrolladores de Quorvex.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -23,7 +23,7 @@
     <name>Application</name>
     <message>
         <source>Application is already running</source>
-        <translation>El programa ya se está ejecutando</translation>
+        <translation>El programa ya se está ejecutando.</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
         <extracomment>A link, wrapped in 383 x 41 px: 3 lines of about 63 characters. &amp;&amp; shows one &amp;.</extracomment>
-        <translation>Ponga la marca de su sitio en este programa para fidelizar y atraer visitas: aquí irán su nombre y su enlace. Detalles en «Ayuda». Pulse aquí para saber más.</translation>
+        <translation>Ponga la marca de su sitio en este programa para fidelizar y atraer visitas: aquí irán el nombre y el enlace de su sitio. Detalles en «Ayuda». Pulse aquí para saber más.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
@@ -112,10 +112,6 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>more than 99.9 % of the time</source>
-        <translation>más del 99,9&#xa0;% de las veces</translation>
-    </message>
-    <message>
         <source>fewer than 1 in %1 times</source>
         <translation>menos de 1 de cada %1 veces</translation>
     </message>
@@ -134,6 +130,11 @@
         <source>%1; %2 or more happens by luck %3.</source>
         <extracomment>%1 the count against chance, %2 right guesses, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
         <translation>%1; %2 o más aciertos se dan por azar %3.</translation>
+    </message>
+    <message>
+        <source>%1; %2 or fewer happens by luck %3.</source>
+        <extracomment>%1 the count against chance, %2 right guesses, fewer than chance gives on average, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
+        <translation>%1; %2 o menos aciertos se dan por azar %3.</translation>
     </message>
 </context>
 <context>
@@ -159,17 +160,17 @@
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Sibylware. From a single software, we have now grown to become the world’s largest resource of sibylware. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.</source>
         <extracomment>First of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.</extracomment>
-        <translation>Si le ha gustado este programa, seguro que le interesa el resto de nuestra Sibylware. De un solo programa hemos pasado a ser el mayor recurso de Sibylware del mundo. Astrología, videncia, tarot, numerología u ocultismo: tenemos programas de todos los campos, para que cada cual elija según sus intereses.</translation>
+        <translation>Si le ha gustado este programa, seguro que le interesan nuestros otros programas Sibylware. De un solo programa hemos pasado a ser la mayor fuente de programas Sibylware del mundo. Astrología, videncia, tarot, numerología u ocultismo: tenemos programas de todos los campos, para que cada cual elija según sus intereses.</translation>
     </message>
     <message>
         <source>All the programs in the Sibylware suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
         <extracomment>Second of two paragraphs sharing 233 x 257 px: 18 lines of about 38 characters for both.</extracomment>
-        <translation>Todos los programas de Sibylware son sencillos y fáciles de usar. Además de entretenidos, son muy instructivos. Pruébelos hoy y comparta su experiencia con sus amigos y familiares. </translation>
+        <translation>Todos los programas Sibylware son sencillos y fáciles de usar. Además de entretenidos, son muy instructivos. Pruébelos hoy y comparta su experiencia con sus amigos y familiares. </translation>
     </message>
     <message>
         <source>Sibylware, such as this can be created and maintained only with your support. The best way to support Vaticor is to visit Vaticor regularly and take part in the discussions and other activities on the board.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Programas como este solo pueden crearse y mantenerse con su apoyo. La mejor forma de apoyar a Vaticor es visitarlo a menudo y participar en los debates y demás actividades del foro.</translation>
+        <translation>Los programas Sibylware como este solo pueden crearse y mantenerse con su apoyo. La mejor forma de apoyar a Vaticor es visitarlo a menudo y participar en los debates y demás actividades del foro.</translation>
     </message>
     <message>
         <source>Visit Vaticor regularly. Support Vaticor by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting Vaticor</source>
@@ -184,7 +185,7 @@
     <message>
         <source>Vaticor needs your help. All you need to do is visit Vaticor regularly and take part in the various discussions and activites to help us maintain and develop more Sibylware.</source>
         <extracomment>Wrapped in 465 x 73 px: 4 lines of about 66 characters.</extracomment>
-        <translation>Vaticor necesita su ayuda. Basta con que visite Vaticor a menudo y participe en sus debates y actividades para ayudarnos a mantener y desarrollar más Sibylware.</translation>
+        <translation>Vaticor necesita su ayuda. Basta con que visite Vaticor a menudo y participe en sus debates y actividades para ayudarnos a mantener y desarrollar más programas Sibylware.</translation>
     </message>
     <message>
         <source>Download Sibylware</source>
@@ -234,7 +235,7 @@
     </message>
     <message>
         <source>%1 beside it is read-only</source>
-        <translation>el archivo contiguo %1 es de solo lectura</translation>
+        <translation>el archivo %1 de la misma carpeta es de solo lectura</translation>
     </message>
     <message>
         <source>its folder takes no new files</source>
@@ -282,7 +283,7 @@
     </message>
     <message>
         <source>Right answers above chance</source>
-        <extracomment>The chart&apos;s axis title up, turned beside a 200 px high panel: about 35 characters.</extracomment>
+        <extracomment>The chart&apos;s axis title up, turned beside a 208 px high panel: about 30 characters.</extracomment>
         <translation>Aciertos por encima del azar</translation>
     </message>
 </context>
@@ -304,13 +305,8 @@
     </message>
     <message>
         <source>luck alone builds evidence this strong in no more than 1 in %1 records, however long they are played.</source>
-        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon.</extracomment>
+        <extracomment>%1 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
         <translation>el azar por sí solo reúne indicios así de fuertes en no más de 1 de cada %1 historiales, por largos que sean.</translation>
-    </message>
-    <message>
-        <source>at its strongest, luck alone builds evidence as strong in no more than 1 in %1 records, however long they are played.</source>
-        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon; &quot;its&quot; is the record.</extracomment>
-        <translation>en el punto más fuerte del historial, el azar por sí solo reúne indicios igual de fuertes en no más de 1 de cada %1 historiales, por largos que sean.</translation>
     </message>
     <message>
         <source>Within what luck alone gives: %1</source>
@@ -319,23 +315,23 @@
     </message>
     <message>
         <source>Went above what luck alone gives at guess %1: %2</source>
-        <translation>Superó lo que da el azar por sí solo en el intento %1: %2</translation>
+        <translation>El historial superó lo que da el azar por sí solo en el intento %1: %2</translation>
     </message>
     <message>
         <source>Went below what luck alone gives at guess %1: %2</source>
-        <translation>Quedó por debajo de lo que da el azar por sí solo en el intento %1: %2</translation>
+        <translation>El historial cayó por debajo de lo que da el azar por sí solo en el intento %1: %2</translation>
     </message>
     <message>
         <source>It is back within what luck alone gives now.</source>
-        <translation>Ahora vuelve a estar dentro de lo que da el azar por sí solo.</translation>
+        <translation>Ahora el historial vuelve a estar dentro de lo que da el azar por sí solo.</translation>
     </message>
     <message>
         <source>It is above what luck alone gives now.</source>
-        <translation>Ahora está por encima de lo que da el azar por sí solo.</translation>
+        <translation>Ahora el historial está por encima de lo que da el azar por sí solo.</translation>
     </message>
     <message>
         <source>It is below what luck alone gives now.</source>
-        <translation>Ahora está por debajo de lo que da el azar por sí solo.</translation>
+        <translation>Ahora el historial está por debajo de lo que da el azar por sí solo.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -349,6 +345,16 @@
     <message>
         <source>Below what luck alone gives, first at guess %1: %2</source>
         <translation>Por debajo de lo que da el azar por sí solo, por primera vez en el intento %1: %2</translation>
+    </message>
+    <message>
+        <source>the evidence above chance was strongest at guess %1, as strong as luck alone builds in no more than 1 in %2 records, however long they are played.</source>
+        <extracomment>%1 the guess where the evidence above chance was strongest since the crossing, marked on the chart by a dot; %2 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
+        <translation>los indicios de acertar más que el azar llegaron a su máximo en el intento %1; el azar por sí solo reúne indicios así de fuertes en no más de 1 de cada %2 historiales, por largos que sean.</translation>
+    </message>
+    <message>
+        <source>the evidence below chance was strongest at guess %1, as strong as luck alone builds in no more than 1 in %2 records, however long they are played.</source>
+        <extracomment>%1 the guess where the evidence below chance was strongest since the crossing, marked on the chart by a dot; %2 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
+        <translation>los indicios de acertar menos que el azar llegaron a su máximo en el intento %1; el azar por sí solo reúne indicios así de fuertes en no más de 1 de cada %2 historiales, por largos que sean.</translation>
     </message>
 </context>
 <context>
@@ -376,12 +382,12 @@
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
         <extracomment>Wrapped in 553 x 57 px: 4 lines of about 92 characters.</extracomment>
-        <translation>Le damos la bienvenida a Quorvex. Todos tenemos capacidades psíquicas, pero algunas personas conectan mejor que otras con estas capacidades innatas. Quorvex es una herramienta que le ayuda a poner a prueba sus dotes psíquicas innatas. Es un test psíquico totalmente gratuito.</translation>
+        <translation>Le damos la bienvenida a Quorvex. Todos tenemos dotes de videncia, pero algunas personas conectan mejor que otras con estas capacidades innatas. Quorvex es una herramienta que le ayuda a poner a prueba sus dotes de videncia innatas. Es un test de videncia totalmente gratuito.</translation>
     </message>
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
         <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
-        <translation>Le damos la bienvenida a Quorvex, que le ayudará a mejorar sus dotes psíquicas</translation>
+        <translation>Le damos la bienvenida a Quorvex, que le ayudará a mejorar sus dotes de videncia</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -427,7 +433,7 @@
     </message>
     <message>
         <source>Your &amp;Record...</source>
-        <translation>Su &amp;historial…</translation>
+        <translation>&amp;Historial…</translation>
     </message>
 </context>
 <context>
@@ -438,7 +444,6 @@
     </message>
     <message>
         <source>Your guesses over every run</source>
-        <extracomment>One line of 576 px: about 80 characters.</extracomment>
         <translation>Sus intentos de todas las sesiones</translation>
     </message>
     <message>
@@ -457,21 +462,12 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Clear your whole record of guesses, of every run? This cannot be undone.</source>
-        <translation>¿Quiere borrar todo su historial de intentos, de todas las sesiones? Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
         <source>Save Your Record</source>
         <translation>Guardar su historial</translation>
     </message>
     <message>
         <source>Your record could not be saved as %1: %2.</source>
         <translation>No se ha podido guardar su historial como %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing.</source>
-        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
-        <translation>Las líneas discontinuas son los límites del azar de cada prueba: el azar por sí solo cruza cada una en no más de 1 de cada 40 historiales, por largos que sean. Cada línea empieza en el primer intento que podría alcanzarla; un círculo marca un cruce.</translation>
     </message>
     <message>
         <source>%1: no guesses to show, as your record cannot be kept.</source>
@@ -496,6 +492,24 @@
     <message>
         <source>Your record is not kept, so there is nothing to save.</source>
         <translation>Su historial no se conserva, así que no hay nada que exportar.</translation>
+    </message>
+    <message>
+        <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing, a dot where the evidence was strongest.</source>
+        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
+        <translation>Las líneas discontinuas son los límites del azar de cada prueba: el azar por sí solo cruza cada una en no más de 1 de cada 40 historiales, por largos que sean. Cada línea empieza en el primer intento que podría alcanzarla; un círculo marca un cruce, y un punto, dónde los indicios fueron más fuertes.</translation>
+    </message>
+    <message>
+        <source>Your guesses over earlier runs, without this run&apos;s</source>
+        <translation>Sus intentos de sesiones anteriores, sin los de esta sesión</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of guesses, of every run? A fresh record then starts its verdict against luck anew. This cannot be undone.</source>
+        <translation>¿Quiere borrar todo su historial de intentos, de todas las sesiones? Con un historial nuevo, la comparación con el azar vuelve a empezar de cero. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>quorvex-record.csv</source>
+        <extracomment>The file name the save dialog offers: no characters a file name cannot hold, and &quot;.csv&quot; at its end.</extracomment>
+        <translation>quorvex-historial.csv</translation>
     </message>
 </context>
 <context>
@@ -523,23 +537,23 @@
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Introduzca direcciones de correo distintas</translation>
+        <translation>Introduzca direcciones de correo distintas.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation>Introduzca una dirección de correo válida</translation>
+        <translation>Introduzca una dirección de correo válida.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>Introduzca su nombre</translation>
+        <translation>Introduzca su nombre.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Introduzca su mensaje</translation>
+        <translation>Introduzca su mensaje.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Introduzca el nombre de su amigo</translation>
+        <translation>Introduzca el nombre de su amigo.</translation>
     </message>
 </context>
 <context>
@@ -556,7 +570,7 @@
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation>La dirección de correo no puede contener espacios</translation>
+        <translation>La dirección de correo no puede contener espacios.</translation>
     </message>
 </context>
 <context>
@@ -564,7 +578,7 @@
     <message>
         <source>TRY AGAIN</source>
         <extracomment>Button, 169 x 33 px: one line of about 22 characters.</extracomment>
-        <translation>INTÉNTELO DE NUEVO</translation>
+        <translation>OTRO INTENTO</translation>
     </message>
     <message>
         <source>Drawn: %1.</source>

@@ -6,7 +6,7 @@
     <message>
         <source>All of us are born with intuitive powers and psychic abilities but may not be aware of it to be able to exercise this ability. That is exactly what Quorvex software aims to do. It is an interesting &amp; intuitive psychic test software that aims to help people improve their psychic abilities. Using this software will help a person unleash his hidden powers and know their inner self better and help people. Quorvex is free software under the MIT licence, © 2026 the Quorvex developers.</source>
         <extracomment>Wrapped in 391 x 97 px: 7 lines of about 65 characters. The &amp; shows as written.</extracomment>
-        <translation>Nous naissons tous avec des pouvoirs intuitifs et des capacités psychiques, mais sans toujours en avoir conscience ni pouvoir les exercer. C’est justement le but de Quorvex&#xa0;: ce test de voyance intéressant et intuitif veut aider chacun à développer ses capacités psychiques. Avec lui, vous libérerez vos pouvoirs cachés, connaîtrez mieux votre moi intérieur et aiderez les autres. Quorvex est un logiciel libre sous licence MIT, © 2026 les développeurs de Quorvex.</translation>
+        <translation>Nous naissons tous avec des pouvoirs intuitifs et des dons de voyance, sans toujours le savoir ni pouvoir les exercer. Quorvex vise justement à vous permettre de les exercer&#xa0;: ce test de voyance intéressant et intuitif veut aider chacun à développer ses dons. L’utiliser vous aidera à libérer vos pouvoirs cachés, à mieux connaître votre moi intérieur et à aider les autres. Quorvex est un logiciel libre sous licence MIT, © 2026 les développeurs de Quorvex.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -112,10 +112,6 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>more than 99.9 % of the time</source>
-        <translation>dans plus de 99,9&#xa0;% des cas</translation>
-    </message>
-    <message>
         <source>fewer than 1 in %1 times</source>
         <translation>moins d’une fois sur %1</translation>
     </message>
@@ -134,6 +130,11 @@
         <source>%1; %2 or more happens by luck %3.</source>
         <extracomment>%1 the count against chance, %2 right guesses, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
         <translation>%1&#x202f;; réussir %2 fois ou plus arrive par hasard %3.</translation>
+    </message>
+    <message>
+        <source>%1; %2 or fewer happens by luck %3.</source>
+        <extracomment>%1 the count against chance, %2 right guesses, fewer than chance gives on average, %3 how often (&quot;12.5 % of the time&quot;).</extracomment>
+        <translation>%1&#x202f;; réussir %2 fois ou moins arrive par hasard %3.</translation>
     </message>
 </context>
 <context>
@@ -226,7 +227,7 @@
     </message>
     <message>
         <source>Your record of guesses was written by a newer version of Quorvex. It is shown as it is, but the guesses of this run are not added to it.</source>
-        <translation>Votre historique d’essais a été créé par une version plus récente de Quorvex. Il est affiché tel quel, mais les essais de cette session n’y sont pas ajoutés.</translation>
+        <translation>Votre historique d’essais a été écrit par une version plus récente de Quorvex. Il est affiché tel quel, mais les essais de cette session n’y sont pas ajoutés.</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -282,8 +283,8 @@
     </message>
     <message>
         <source>Right answers above chance</source>
-        <extracomment>The chart&apos;s axis title up, turned beside a 200 px high panel: about 35 characters.</extracomment>
-        <translation>Bonnes réponses au-delà du hasard</translation>
+        <extracomment>The chart&apos;s axis title up, turned beside a 208 px high panel: about 30 characters.</extracomment>
+        <translation>Écart au hasard (bonnes réponses)</translation>
     </message>
 </context>
 <context>
@@ -304,13 +305,8 @@
     </message>
     <message>
         <source>luck alone builds evidence this strong in no more than 1 in %1 records, however long they are played.</source>
-        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon.</extracomment>
+        <extracomment>%1 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
         <translation>le hasard seul produit des indices de cette force dans au plus 1 historique sur %1, quelle que soit la durée de jeu.</translation>
-    </message>
-    <message>
-        <source>at its strongest, luck alone builds evidence as strong in no more than 1 in %1 records, however long they are played.</source>
-        <extracomment>%1 how rare (&quot;322&quot;, &quot;10^18&quot;); ends the verdict after a colon; &quot;its&quot; is the record.</extracomment>
-        <translation>au maximum de l’écart, le hasard seul produit des indices de cette force dans au plus 1 historique sur %1, quelle que soit la durée de jeu.</translation>
     </message>
     <message>
         <source>Within what luck alone gives: %1</source>
@@ -327,15 +323,15 @@
     </message>
     <message>
         <source>It is back within what luck alone gives now.</source>
-        <translation>Il est de nouveau dans les limites du hasard.</translation>
+        <translation>Le résultat est de nouveau dans les limites du hasard.</translation>
     </message>
     <message>
         <source>It is above what luck alone gives now.</source>
-        <translation>Il est maintenant au-dessus des limites du hasard.</translation>
+        <translation>Le résultat est maintenant au-dessus des limites du hasard.</translation>
     </message>
     <message>
         <source>It is below what luck alone gives now.</source>
-        <translation>Il est maintenant en dessous des limites du hasard.</translation>
+        <translation>Le résultat est maintenant en dessous des limites du hasard.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -349,6 +345,16 @@
     <message>
         <source>Below what luck alone gives, first at guess %1: %2</source>
         <translation>En dessous des limites du hasard, franchies pour la première fois à l’essai %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the evidence above chance was strongest at guess %1, as strong as luck alone builds in no more than 1 in %2 records, however long they are played.</source>
+        <extracomment>%1 the guess where the evidence above chance was strongest since the crossing, marked on the chart by a dot; %2 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
+        <translation>les indices d’un résultat supérieur au hasard ont été les plus forts à l’essai %1&#x202f;; le hasard seul en produit d’aussi forts dans au plus 1 historique sur %2, quelle que soit la durée de jeu.</translation>
+    </message>
+    <message>
+        <source>the evidence below chance was strongest at guess %1, as strong as luck alone builds in no more than 1 in %2 records, however long they are played.</source>
+        <extracomment>%1 the guess where the evidence below chance was strongest since the crossing, marked on the chart by a dot; %2 how rare (&quot;322&quot;, &quot;10¹⁸&quot;); ends the verdict after a colon.</extracomment>
+        <translation>les indices d’un résultat inférieur au hasard ont été les plus forts à l’essai %1&#x202f;; le hasard seul en produit d’aussi forts dans au plus 1 historique sur %2, quelle que soit la durée de jeu.</translation>
     </message>
 </context>
 <context>
@@ -376,12 +382,12 @@
     <message>
         <source>Welcome to Quorvex. Psychic abilities exists within all of us. But some people are more accustomed and tuned with these inborn abilities as compared to others. Quorvex Software is such a tool that helps you test your inborn psychic skills. It is a completely free psychic test program.</source>
         <extracomment>Wrapped in 553 x 57 px: 4 lines of about 92 characters.</extracomment>
-        <translation>Bienvenue dans Quorvex. Les capacités psychiques existent en chacun de nous, mais certaines personnes sont plus habituées à ces capacités innées, et plus à leur écoute, que d’autres. Quorvex est un outil qui vous aide à tester vos dons de voyance innés. C’est un programme de test de voyance entièrement gratuit.</translation>
+        <translation>Bienvenue dans Quorvex. Les dons de voyance existent en chacun de nous, mais certaines personnes sont plus habituées à ces dons innés, et plus à leur écoute, que d’autres. Quorvex est un outil qui vous aide à tester vos dons de voyance innés. C’est un programme de test de voyance entièrement gratuit.</translation>
     </message>
     <message>
         <source>Wel Come To Quorvex. This Will help You to Improve Your Psychic Abilities</source>
         <extracomment>The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.</extracomment>
-        <translation>Bienvenue dans Quorvex. Il vous aidera à améliorer vos capacités psychiques</translation>
+        <translation>Bienvenue dans Quorvex, qui vous aidera à développer vos dons de voyance</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -438,7 +444,6 @@
     </message>
     <message>
         <source>Your guesses over every run</source>
-        <extracomment>One line of 576 px: about 80 characters.</extracomment>
         <translation>Vos essais de toutes les sessions</translation>
     </message>
     <message>
@@ -449,16 +454,12 @@
     <message>
         <source>&amp;Save As CSV...</source>
         <extracomment>Button, 120 x 31 px: one line of about 18 characters.</extracomment>
-        <translation>&amp;Exporter en CSV…</translation>
+        <translation>&amp;Exporter (CSV)…</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button, 84 x 31 px: one line of about 12 characters. Closes this window.</extracomment>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Clear your whole record of guesses, of every run? This cannot be undone.</source>
-        <translation>Voulez-vous vraiment vider tout votre historique d’essais, de toutes les sessions&#x202f;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Save Your Record</source>
@@ -467,11 +468,6 @@
     <message>
         <source>Your record could not be saved as %1: %2.</source>
         <translation>Votre historique n’a pas pu être enregistré sous %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing.</source>
-        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
-        <translation>Les lignes en pointillé sont les limites du hasard de chaque test&#xa0;: le hasard seul franchit chacune dans au plus 1 historique sur 40, quelle que soit la durée de jeu. Une ligne part du premier essai qui peut l’atteindre&#x202f;; un cercle marque un franchissement.</translation>
     </message>
     <message>
         <source>%1: no guesses to show, as your record cannot be kept.</source>
@@ -496,6 +492,24 @@
     <message>
         <source>Your record is not kept, so there is nothing to save.</source>
         <translation>Votre historique n’est pas conservé&#xa0;: il n’y a rien à exporter.</translation>
+    </message>
+    <message>
+        <source>The dashed lines are each test&apos;s luck lines: luck alone crosses each one in no more than 1 in 40 records, however long they are played. A line starts at the first guess that could reach it; a ring marks a crossing, a dot where the evidence was strongest.</source>
+        <extracomment>Wrapped in 576 x 44 px: 3 lines of about 96 characters.</extracomment>
+        <translation>Les pointillés marquent les limites du hasard de chaque test&#xa0;: le hasard seul franchit chacune d’elles dans au plus 1 historique sur 40, quelle que soit la durée de jeu. Chaque limite part du premier essai qui peut l’atteindre&#x202f;; un cercle marque un franchissement, un point l’essai aux indices les plus forts.</translation>
+    </message>
+    <message>
+        <source>Your guesses over earlier runs, without this run&apos;s</source>
+        <translation>Vos essais des sessions précédentes, sans ceux de cette session</translation>
+    </message>
+    <message>
+        <source>Clear your whole record of guesses, of every run? A fresh record then starts its verdict against luck anew. This cannot be undone.</source>
+        <translation>Voulez-vous vraiment vider tout votre historique d’essais, de toutes les sessions&#x202f;? Le verdict face au hasard repartira alors de zéro, avec un nouvel historique. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>quorvex-record.csv</source>
+        <extracomment>The file name the save dialog offers: no characters a file name cannot hold, and &quot;.csv&quot; at its end.</extracomment>
+        <translation>quorvex-historique.csv</translation>
     </message>
 </context>
 <context>
@@ -564,7 +578,7 @@
     <message>
         <source>TRY AGAIN</source>
         <extracomment>Button, 169 x 33 px: one line of about 22 characters.</extracomment>
-        <translation>RÉESSAYER</translation>
+        <translation>NOUVEL ESSAI</translation>
     </message>
     <message>
         <source>Drawn: %1.</source>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chance.h"
 
+#include "numbers.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -12,9 +14,8 @@ namespace {
 // Far enough from the peak that the rest of the tail changes no shown digit.
 constexpr double NegligibleLogTerm = -60.0;
 constexpr int SignificantDigits = 3;
-// Shown as "fewer than 1 in 1,000" and "more than 99.9 %" beyond these.
+// Shown as "fewer than 1 in 1,000" below this.
 constexpr double RareOdds = 1e-3;
-constexpr int LargestWrittenOutPower = 12;
 
 double logBinomialTerm(int i, int n, double logP, double logQ)
 {
@@ -32,15 +33,14 @@ QString formatPercent(double probability)
 {
     const double percent = QString::number(probability * 100, 'g', SignificantDigits).toDouble();
     const int decimals = std::max(0, SignificantDigits - 1 - int(std::floor(std::log10(percent))));
-    return QCoreApplication::translate("Chance", "%1 %")
-            .arg(textLocale().toString(percent, 'f', decimals));
+    return QCoreApplication::translate("Chance", "%1 %").arg(formatDecimal(percent, decimals));
 }
 
-QString describeOdds(int right, double log10Chance)
+// Told only of a count as far from chance as the player's, or further, on its side of what
+// chance gives on average: never more than 7 in 8.
+QString describeOdds(double log10Chance)
 {
     const double chance = std::pow(10.0, log10Chance);
-    if (right > 0 && chance > 1 - RareOdds)
-        return QCoreApplication::translate("Chance", "more than 99.9 % of the time");
     if (chance < RareOdds) {
         // The largest power of ten the chance stays below.
         const int power = int(std::ceil(-log10Chance)) - 1;
@@ -51,33 +51,6 @@ QString describeOdds(int right, double log10Chance)
 }
 
 } // namespace
-
-namespace {
-
-QLocale &textLanguage()
-{
-    static QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
-} // namespace
-
-const QLocale &textLocale()
-{
-    return textLanguage();
-}
-
-void setTextLocale(const QLocale &locale)
-{
-    textLanguage() = locale;
-}
-
-QString formatPowerOfTen(int power)
-{
-    if (power <= LargestWrittenOutPower)
-        return textLocale().toString(qint64(std::llround(std::pow(10.0, power))));
-    return QStringLiteral("10^") + QString::number(power);
-}
 
 double log10ChanceOfAtLeast(int right, int tries, double chancePerTry)
 {
@@ -107,28 +80,40 @@ double log10ChanceOfAtLeast(int right, int tries, double chancePerTry)
     return std::min(0.0, (logPeak + std::log(relativeSum)) / std::log(10.0));
 }
 
+// At most `right` right answers are at least `tries - right` wrong ones.
+double log10ChanceOfAtMost(int right, int tries, double chancePerTry)
+{
+    return log10ChanceOfAtLeast(tries - right, tries, 1 - chancePerTry);
+}
+
 QString countAgainstChance(const QString &testName, qint64 right, qint64 tries, double chancePerTry)
 {
     // A mean of n x 1/2 or n x 1/8 is exact in a double, so its shortest form is all of it.
-    const QString mean = textLocale().toString(double(tries) * chancePerTry, 'f',
-                                               QLocale::FloatingPointShortest);
+    const QString mean =
+            formatDecimal(double(tries) * chancePerTry, QLocale::FloatingPointShortest);
     // The plural form follows the guesses.
     const int guesses = int(std::min<qint64>(tries, std::numeric_limits<int>::max()));
     return QCoreApplication::translate(
                    "Chance",
                    //: %1 the test's name, %2 right guesses, %3 guesses, %4 what chance alone gives on average.
                    "%1: %2 right in %3. Chance alone gives %4 on average", nullptr, guesses)
-            .arg(testName, textLocale().toString(right), textLocale().toString(tries), mean);
+            .arg(testName, formatWhole(right), formatWhole(tries), mean);
 }
 
 QString chanceSentence(const QString &testName, int right, int tries, double chancePerTry)
 {
-    // The count, then how often luck alone does as well.
+    // The count, then how often luck alone does as well, or below what it gives on average,
+    // as badly: a player below chance learns how rare that is too.
+    const QString count = countAgainstChance(testName, right, tries, chancePerTry);
+    if (right < double(tries) * chancePerTry)
+        //: %1 the count against chance, %2 right guesses, fewer than chance gives on average, %3 how often ("12.5 % of the time").
+        return QCoreApplication::translate("Chance", "%1; %2 or fewer happens by luck %3.")
+                .arg(count, formatWhole(right),
+                     describeOdds(log10ChanceOfAtMost(right, tries, chancePerTry)));
     //: %1 the count against chance, %2 right guesses, %3 how often ("12.5 % of the time").
     return QCoreApplication::translate("Chance", "%1; %2 or more happens by luck %3.")
-            .arg(countAgainstChance(testName, right, tries, chancePerTry),
-                 textLocale().toString(right),
-                 describeOdds(right, log10ChanceOfAtLeast(right, tries, chancePerTry)));
+            .arg(count, formatWhole(right),
+                 describeOdds(log10ChanceOfAtLeast(right, tries, chancePerTry)));
 }
 
 QString chanceNote(const ScoreBoard &board)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "scoreboard.h"
 
-#include "chance.h"
+#include "numbers.h"
 
 #include <limits>
 
@@ -22,8 +22,7 @@ QString summaryLine(CardTest test, TestScore score)
                    "ScoreBoard",
                    //: A line of the score view, which scrolls; %1 the test's name, %2 right guesses, %3 attempts.
                    "%1 :-  %2 Correct Out Of %3 Attempts", nullptr, score.attempts)
-            .arg(facts(test).name(), textLocale().toString(score.correct),
-                 textLocale().toString(score.attempts));
+            .arg(facts(test).name(), formatWhole(score.correct), formatWhole(score.attempts));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "guessrecord.h"
 
-#include "games/chance.h"
+#include "games/cardtest.h"
+#include "games/numbers.h"
 #include "platform/clock.h"
 
 #include <QDir>

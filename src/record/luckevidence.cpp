@@ -2,8 +2,7 @@
 #include "luckevidence.h"
 
 #include "games/chance.h"
-
-#include <QLocale>
+#include "games/numbers.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -105,7 +104,7 @@ QString oddsInRecords(const LuckEvidence &evidence, Departure side, const Tally 
     }
     const double value = std::exp(logOdds);
     const qint64 records = nearTurn(value) ? wholeBelow(precise()) : qint64(std::floor(value));
-    return records < SmallestOddsTold ? QString() : textLocale().toString(records);
+    return records < SmallestOddsTold ? QString() : formatWhole(records);
 }
 
 QString oddsClause(const LuckEvidence &evidence, const RecordVerdict &verdict)
@@ -117,17 +116,27 @@ QString oddsClause(const LuckEvidence &evidence, const RecordVerdict &verdict)
         //: Ends the verdict after a colon.
         return QCoreApplication::translate("LuckEvidence", "no evidence against luck.");
     if (verdict.crossed == Departure::WithinLuck)
-        //: %1 how rare ("322", "10^18"); ends the verdict after a colon.
+        //: %1 how rare ("322", "10¹⁸"); ends the verdict after a colon.
         return QCoreApplication::translate("LuckEvidence",
                                            "luck alone builds evidence this strong in no more "
                                            "than 1 in %1 records, however long they are played.")
                 .arg(odds);
-    //: %1 how rare ("322", "10^18"); ends the verdict after a colon; "its" is the record.
+    // The guess too, which the chart marks: the evidence is seldom strongest where the course
+    // lies furthest from chance, which a long record reaches with little evidence.
+    const QString guess = formatWhole(verdict.toldAt.tries);
+    if (verdict.crossed == Departure::AboveChance)
+        //: %1 the guess where the evidence above chance was strongest since the crossing, marked on the chart by a dot; %2 how rare ("322", "10¹⁸"); ends the verdict after a colon.
+        return QCoreApplication::translate("LuckEvidence",
+                                           "the evidence above chance was strongest at guess %1, "
+                                           "as strong as luck alone builds in no more than 1 in "
+                                           "%2 records, however long they are played.")
+                .arg(guess, odds);
+    //: %1 the guess where the evidence below chance was strongest since the crossing, marked on the chart by a dot; %2 how rare ("322", "10¹⁸"); ends the verdict after a colon.
     return QCoreApplication::translate("LuckEvidence",
-                                       "at its strongest, luck alone builds evidence as strong in "
-                                       "no more than 1 in %1 records, however long they are "
-                                       "played.")
-            .arg(odds);
+                                       "the evidence below chance was strongest at guess %1, as "
+                                       "strong as luck alone builds in no more than 1 in %2 "
+                                       "records, however long they are played.")
+            .arg(guess, odds);
 }
 
 // Where the record went, and when; where it stands now when that is elsewhere.
@@ -139,7 +148,7 @@ QString describeVerdict(const LuckEvidence &evidence, const RecordVerdict &verdi
         //: Starts the verdict, after the count; %1 how strong its evidence is.
         return QCoreApplication::translate("LuckEvidence", "Within what luck alone gives: %1")
                 .arg(odds);
-    const QString guess = textLocale().toString(verdict.crossing.tries);
+    const QString guess = formatWhole(verdict.crossing.tries);
     if (verdict.standsNow == verdict.crossed)
         return (above ? QCoreApplication::translate(
                                 "LuckEvidence",

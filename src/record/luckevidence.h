@@ -101,7 +101,8 @@ struct RecordVerdict
 RecordVerdict followRecord(const QList<bool> &guesses, const LuckEvidence &evidence);
 
 // "Pick The Right Card: 0 right in 150. Chance alone gives 18.75 on average. Below what luck
-// alone gives, first at guess 96: at its strongest, luck alone builds evidence as strong in no
-// more than 1 in 1,000 records, however long they are played."
+// alone gives, first at guess 96: the evidence below chance was strongest at guess 150, as
+// strong as luck alone builds in no more than 1 in 1,000 records, however long they are
+// played."
 QString recordSentence(const QString &testName, const RecordVerdict &verdict,
                        const LuckEvidence &evidence);

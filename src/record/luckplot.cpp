@@ -3,9 +3,7 @@
 
 #include "luckevidence.h"
 
-#include "games/chance.h"
-
-#include <QLocale>
+#include "games/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,14 +86,20 @@ LuckPlot plotCourse(const QList<Tally> &path, const RecordVerdict &verdict,
     const double chance = evidence.chancePerTry();
     plot.tries = path.last().tries;
     plot.courseLine.append({0, 0});
-    const bool crossed = verdict.crossed != Departure::WithinLuck;
-    if (crossed)
+    // The crossing, then the strongest evidence since, each where the thinned path passes it.
+    QList<QPointF> marks;
+    if (verdict.crossed != Departure::WithinLuck) {
         plot.crossing = aboveChance(verdict.crossing, chance);
+        plot.strongest = aboveChance(verdict.toldAt, chance);
+        marks = {*plot.crossing, *plot.strongest};
+    }
     for (const Tally &step : path) {
-        if (crossed && plot.courseLine.last().x() < plot.crossing->x() &&
-            plot.crossing->x() < double(step.tries))
-            plot.courseLine.append(*plot.crossing);
-        plot.courseLine.append(aboveChance(step, chance));
+        const QPointF point = aboveChance(step, chance);
+        for (; !marks.isEmpty() && marks.first().x() < point.x(); marks.removeFirst()) {
+            if (plot.courseLine.last().x() < marks.first().x())
+                plot.courseLine.append(marks.first());
+        }
+        plot.courseLine.append(point);
     }
 
     for (double tries : lineSamples(plot, evidence)) {
@@ -130,5 +134,5 @@ QString figureUp(double value)
 
 QString figureAcross(double value)
 {
-    return textLocale().toString(qint64(std::llround(value)));
+    return formatWhole(qint64(std::llround(value)));
 }

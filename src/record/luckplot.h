@@ -12,17 +12,19 @@ class LuckEvidence;
 struct RecordVerdict;
 
 // One test's course as the chart draws it, in guesses across and right answers above chance up:
-// the player's line, the luck lines, where the course first crossed one, and the ticks of a
-// scale of its own.
+// the player's line, the luck lines, where the course first crossed one and where the evidence
+// on that side was strongest since, and the ticks of a scale of its own.
 struct LuckPlot
 {
     qint64 tries = 0;
     // The luck lines are taken at the course's corners, so that the course crosses a line on the
-    // chart exactly where the record did.
+    // chart exactly where the record did; the points marked are corners of the course.
     QPolygonF courseLine;
     QPolygonF lowerLuckLine;
     QPolygonF upperLuckLine;
     std::optional<QPointF> crossing;
+    // Where the evidence on the side crossed was strongest since, which the verdict names.
+    std::optional<QPointF> strongest;
     // Evenly spaced from the bottom of the plot to its top, chance among them, beyond the
     // furthest line so that no line runs along the frame; none when there are no guesses.
     QList<double> ticksUp;

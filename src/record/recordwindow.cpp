@@ -49,11 +49,9 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
     setFixedSize(RecordWindowTable.clientArea.toPixels());
     setBackground(this, RecordWindowTable.background);
 
-    makeLabel(this,
-              {.control = RecordWindowTable["lblRecordHeading"],
-               //: One line of 576 px: about 80 characters.
-               .text = tr("Your guesses over every run"),
-               .font = verdana(9.75, Weight::Bold)});
+    m_heading = makeLabel(this,
+                          {.control = RecordWindowTable["lblRecordHeading"],
+                           .font = verdana(9.75, Weight::Bold)});
     for (const ControlRow &sentence : SentenceRows) {
         m_sentences.append(makeLabel(
                 this,
@@ -68,7 +66,8 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
              .text = tr(
                      "The dashed lines are each test's luck lines: luck alone crosses each one in "
                      "no more than 1 in 40 records, however long they are played. A line starts "
-                     "at the first guess that could reach it; a ring marks a crossing."),
+                     "at the first guess that could reach it; a ring marks a crossing, a dot "
+                     "where the evidence was strongest."),
              .font = verdana(8.25),
              .wordWrap = true});
 
@@ -117,6 +116,12 @@ void RecordWindow::showFigures()
                                 //: In an empty chart panel of 220 x 150 px.
                                 : tr("No guesses yet."));
     m_luckLines->setVisible(m_chart->hasLuckLines());
+    // Read now the record is open: one this run cannot add to holds earlier runs' guesses alone.
+    m_heading->setText(m_record.state() == GuessRecord::State::ReadOnly
+                               //: One line of 576 px: about 80 characters.
+                               ? tr("Your guesses over earlier runs, without this run's")
+                               //: One line of 576 px: about 80 characters.
+                               : tr("Your guesses over every run"));
     showWhetherClearable();
     showWhetherSavable();
 }
@@ -144,8 +149,8 @@ void RecordWindow::showWhetherSavable()
 void RecordWindow::clearRecord()
 {
     const MessageAnswer answer = m_messageBoxes.show(
-            {.text = tr("Clear your whole record of guesses, of every run? This "
-                        "cannot be undone."),
+            {.text = tr("Clear your whole record of guesses, of every run? A fresh record "
+                        "then starts its verdict against luck anew. This cannot be undone."),
              .title = ApplicationTitle,
              .icon = MessageIcon::Warning,
              .buttons = MessageButtons::YesNo,
@@ -157,8 +162,10 @@ void RecordWindow::clearRecord()
 
 void RecordWindow::saveAsCsv()
 {
-    const QString fileName = m_files.saveFileName(this, tr("Save Your Record"),
-                                                  QStringLiteral("quorvex-record.csv"));
+    const QString fileName = m_files.saveFileName(
+            this, tr("Save Your Record"),
+            //: The file name the save dialog offers: no characters a file name cannot hold, and ".csv" at its end.
+            tr("quorvex-record.csv"));
     if (fileName.isEmpty())
         return;
     const QString whyNot = m_record.saveCsv(fileName);

@@ -30,6 +30,7 @@ private:
     GuessRecord &m_record;
     MessageBoxes &m_messageBoxes;
     FileChooser &m_files;
+    QLabel *m_heading;
     QList<QLabel *> m_sentences;
     LuckChart *m_chart;
     QLabel *m_luckLines;

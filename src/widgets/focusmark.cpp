@@ -2,14 +2,19 @@
 #include "focusmark.h"
 
 #include <QPainter>
+#include <QRect>
+
+QRect focusMarkRect(const QRect &outline)
+{
+    return outline.adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset, -FocusMarkInset);
+}
 
 // Dots are filled whole logical pixels: a pen would straddle pixel boundaries at a fractional
 // position and blur on screens of higher density.
 void drawFocusMark(QPainter &painter, const QRect &outline, const QColor &dots,
                    std::optional<QColor> gaps)
 {
-    const QRect r =
-            outline.adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset, -FocusMarkInset);
+    const QRect r = focusMarkRect(outline);
     auto dot = [&](int x, int y, bool onDot) {
         if (onDot)
             painter.fillRect(x, y, 1, 1, dots);

@@ -55,19 +55,19 @@ WORDS = {
     "de": Words(
         color_test="Rot oder Schwarz", card_test="Die richtige Karte", score="Ergebnisse",
         exit="Beenden", refresh="Neu geben", back="Zurück", back_key="alt+z",
-        try_again="ERNEUT VERSUCHEN", crystal_ball="Kristallkugel",
+        try_again="NÄCHSTER VERSUCH", crystal_ball="Kristallkugel",
         banner="Das beliebteste Online-Forum für Mystik.",
         card_pattern="(Kreuz|Pik|Karo|Herz)-(Ass|König|Dame|Bube|[0-9]+)",
         place="Karte {} von 8", drawn="Gezogen: {}.", dash="–", colon=":",
-        right="Richtig! Atmen Sie tief durch, entspannen Sie sich und sagen Sie die richtige "
-              "Antwort erneut voraus.",
+        right="Richtig! Atmen Sie tief durch, entspannen Sie sich und versuchen Sie, erneut "
+              "richtig vorherzusagen.",
         wrong="Falsch – aber nur Mut! Entspannen Sie sich, atmen Sie tief durch, bleiben Sie "
               "ruhig und raten Sie noch einmal.",
         black_card="Schwarze Karte", record="Ihr Verlauf", record_menu=("d", "v")),
     "fr": Words(
         color_test="Rouge ou noir", card_test="La bonne carte", score="Résultats",
         exit="Quitter", refresh="Redistribuer", back="Retour", back_key="alt+r",
-        try_again="RÉESSAYER", crystal_ball="Boule de cristal",
+        try_again="NOUVEL ESSAI", crystal_ball="Boule de cristal",
         banner="Le forum de discussion mystique en ligne le plus populaire.",
         card_pattern="(As|Roi|Dame|Valet|[0-9]+) de (trèfle|pique|carreau|cœur)",
         place="carte {} sur 8", drawn=f"Carte tirée{NBSP}: {{}}.", dash="–", colon=f"{NBSP}:",
@@ -79,7 +79,7 @@ WORDS = {
     "es": Words(
         color_test="Carta roja o negra", card_test="Una carta entre ocho", score="Resultados",
         exit="Salir", refresh="Repartir", back="Volver", back_key="alt+v",
-        try_again="INTÉNTELO DE NUEVO", crystal_ball="Bola de cristal",
+        try_again="OTRO INTENTO", crystal_ball="Bola de cristal",
         banner="El foro místico más popular de Internet.",
         card_pattern="(As|Rey|Reina|Jota|[0-9]+) de (tréboles|picas|diamantes|corazones)",
         place="carta {} de 8", drawn="Ha salido: {}.", dash="–", colon=":",

@@ -14,26 +14,34 @@ from session import must, wait_for, wait_until
 ACCESSIBILITY_BUS = True
 PLAYER_LANGUAGES = ["en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"]
 
-# The score view's text box after one guess of the eight-card test, right (1, 12.5 %) or not
-# (0, 100 %): its description says what chance alone gives (group 1 the count), its text holds
-# the summary's lines as paragraphs, so they read out separated by \n.
+# The score view's text box after one guess of the eight-card test: its description says what
+# chance alone gives, after a right guess (1 or more, 12.5 %) and after a wrong one (0 or fewer,
+# 87.5 %); its text holds the summary's lines as paragraphs, so they read out separated by \n.
 SCORE_VIEW = {
-    "en": (r"{card_test}: ([01]) right in 1\. Chance alone gives 0\.125 on average; \1 or more "
-           r"happens by luck (12\.5|100) % of the time\.",
+    "en": (r"{card_test}: 1 right in 1\. Chance alone gives 0\.125 on average; 1 or more happens "
+           r"by luck 12\.5 % of the time\.",
+           r"{card_test}: 0 right in 1\. Chance alone gives 0\.125 on average; 0 or fewer happens "
+           r"by luck 87\.5 % of the time\.",
            r"{color_test} :-  0 Correct Out Of 0 Attempts\\n\\n"
-           r"{card_test} :-  \1 Correct Out Of 1 Attempts"),
-    "de": (r"{card_test}: ([01]) Treffer bei 1 Versuch\. Der Zufall allein ergibt im Mittel "
-           r"0,125 Treffer; mindestens \1 Treffer gibt es allein durch Zufall in "
-           r"(12,5|100){nbsp}% der Fälle\.",
-           r"{color_test}: 0 Treffer bei 0 Versuchen\\n\\n{card_test}: \1 Treffer bei 1 Versuch"),
-    "fr": (r"{card_test}{nbsp}: réussi ([01]) fois sur 1 essai\. Le hasard seul réussit 0,125 "
-           r"fois en moyenne{nnbsp}; réussir \1 fois ou plus arrive par hasard dans "
-           r"(12,5|100){nbsp}% des cas\.",
+           r"{card_test} :-  {count} Correct Out Of 1 Attempts"),
+    "de": (r"{card_test}: 1 Treffer bei 1 Versuch\. Der Zufall allein ergibt im Mittel 0,125 "
+           r"Treffer; mindestens 1 Treffer gibt es allein durch Zufall in 12,5{nbsp}% der Fälle\.",
+           r"{card_test}: 0 Treffer bei 1 Versuch\. Der Zufall allein ergibt im Mittel 0,125 "
+           r"Treffer; höchstens 0 Treffer gibt es allein durch Zufall in 87,5{nbsp}% der Fälle\.",
+           r"{color_test}: 0 Treffer bei 0 Versuchen\\n\\n{card_test}: {count} Treffer bei 1 "
+           r"Versuch"),
+    "fr": (r"{card_test}{nbsp}: réussi 1 fois sur 1 essai\. Le hasard seul réussit 0,125 fois en "
+           r"moyenne{nnbsp}; réussir 1 fois ou plus arrive par hasard dans 12,5{nbsp}% des cas\.",
+           r"{card_test}{nbsp}: réussi 0 fois sur 1 essai\. Le hasard seul réussit 0,125 fois en "
+           r"moyenne{nnbsp}; réussir 0 fois ou moins arrive par hasard dans 87,5{nbsp}% des cas\.",
            r"{color_test}{nbsp}: réussi 0 fois sur 0 essai\\n\\n"
-           r"{card_test}{nbsp}: réussi \1 fois sur 1 essai"),
-    "es": (r"{card_test}: ([01]) de 1 intento acertado\. El azar por sí solo acierta 0,125 de "
-           r"media; \1 o más aciertos se dan por azar el (12,5|100){nbsp}% de las veces\.",
-           r"{color_test}: 0 de 0 intentos acertados\\n\\n{card_test}: \1 de 1 intento acertado"),
+           r"{card_test}{nbsp}: réussi {count} fois sur 1 essai"),
+    "es": (r"{card_test}: 1 de 1 intento acertado\. El azar por sí solo acierta 0,125 de media; 1 "
+           r"o más aciertos se dan por azar el 12,5{nbsp}% de las veces\.",
+           r"{card_test}: 0 de 1 intento acertado\. El azar por sí solo acierta 0,125 de media; 0 "
+           r"o menos aciertos se dan por azar el 87,5{nbsp}% de las veces\.",
+           r"{color_test}: 0 de 0 intentos acertados\\n\\n{card_test}: {count} de 1 intento "
+           r"acertado"),
 }
 
 
@@ -236,10 +244,12 @@ def score_view(game, desktop, say, verdict_ended):
 
 
 def test_score_view_reads_chance(game, accessibility, say, player_language, score_view):
-    chance, summary = (part.format(card_test=say.card_test, color_test=say.color_test,
-                                   nbsp=NBSP, nnbsp=NNBSP)
-                       for part in SCORE_VIEW[language_of(player_language)])
-    pattern = rf"text\|{say.score}\|{chance}\|{summary}"
+    right, wrong, summary = SCORE_VIEW[language_of(player_language)]
+    pattern = "|".join(
+        rf"text\|{say.score}\|{chance}\|{summary}".format(
+            card_test=say.card_test, color_test=say.color_test, nbsp=NBSP, nnbsp=NNBSP,
+            count=count)
+        for chance, count in ((right, 1), (wrong, 0)))
     tree = []
 
     def reads():

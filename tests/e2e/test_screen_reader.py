@@ -179,7 +179,9 @@ def test_to_score(to_score, message):
 
 # --- One guess in each test, right or not: each figure is the verdict heard for that guess ---
 def chance(right):
-    return (rf"Chance alone gives [0-9.]+ on average; {right} or more happens by luck [0-9.]+ % "
+    """How often luck alone does as well as one guess, or as badly below what it gives."""
+    side = "or more" if right else "or fewer"
+    return (rf"Chance alone gives [0-9.]+ on average; {right} {side} happens by luck [0-9.]+ % "
             r"of the time\.")
 
 

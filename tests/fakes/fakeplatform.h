@@ -141,18 +141,21 @@ public:
     bool otherCopy = false;
 };
 
-// Answers every save dialog with a set file name (empty: cancelled) and records the titles.
+// Answers every save dialog with a set file name (empty: cancelled) and records the titles and
+// the names it was offered.
 class FakeFileChooser final : public FileChooser
 {
 public:
-    QString saveFileName(QWidget *, const QString &title, const QString &) override
+    QString saveFileName(QWidget *, const QString &title, const QString &suggestedName) override
     {
         titles.append(title);
+        suggestedNames.append(suggestedName);
         return answer;
     }
 
     QString answer;
     QStringList titles;
+    QStringList suggestedNames;
 };
 
 // Keeps the guesses it is given, in order; it meets no trouble.
