@@ -2,7 +2,7 @@
 #include "guesspatterns.h"
 
 #include "games/chance.h"
-#include "games/numbers.h"
+#include "numbers/numbers.h"
 #include "record/luckevidence.h"
 
 #include <QTest>
@@ -432,8 +432,8 @@ void TestLuckEvidence::oddsNeverAboveTheEvidence()
     // Told as the verdict of a record across that side's line, as strong as it stands now.
     RecordVerdict verdict;
     verdict.tally = {tries, right};
-    verdict.standsNow = verdict.crossed = verdict.toldSide = side;
-    verdict.crossing = verdict.toldAt = verdict.tally;
+    verdict.standsNow = verdict.crossed = verdict.evidenceSide = side;
+    verdict.crossing = verdict.evidenceAt = verdict.tally;
     const QString sentence = recordSentence(u"Test"_s, verdict, LuckEvidence(chancePerTry));
     QCOMPARE(oddsTold(sentence), oddsOfReference(reference));
 }

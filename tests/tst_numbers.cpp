@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "games/numbers.h"
+#include "numbers/numbers.h"
 
 #include <QLocale>
 #include <QTest>

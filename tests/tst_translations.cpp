@@ -9,8 +9,8 @@
 
 #include "app/mainwindow.h"
 #include "games/chance.h"
-#include "games/numbers.h"
 #include "games/testwindow.h"
+#include "numbers/numbers.h"
 #include "outreach/aboutwindow.h"
 #include "outreach/exitpromowindow.h"
 #include "outreach/updatereminder.h"

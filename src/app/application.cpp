@@ -20,11 +20,11 @@ Application::Application(Platform &platform, const QString &applicationName,
     , m_pages(platform.browser, siteBase)
     , m_store(platform.settings, applicationName)
     , m_reminder(m_store, platform.clock, platform.messageBoxes, m_pages)
-    , m_imgIcon(appIcon())
+    , m_appIcon(appIcon())
 {
     // Every window that sets no icon of its own takes it: the message boxes, among them those
     // shown before any window of the game.
-    QApplication::setWindowIcon(m_imgIcon);
+    QApplication::setWindowIcon(m_appIcon);
     QCoreApplication::instance()->installEventFilter(&m_heldKeys);
 }
 
@@ -112,7 +112,7 @@ void Application::closeToExitWindow()
         return;
     if (!m_exit) {
         m_exit = new ExitPromoWindow(
-                {m_platform.random, m_platform.messageBoxes, m_pages, m_imgIcon});
+                {m_platform.random, m_platform.messageBoxes, m_pages, m_appIcon});
         connect(m_exit, &ClassicWindow::closed, this, &Application::endProgram);
     }
     // Shown and hidden again at once, it would flash; and X11 window managers that see it

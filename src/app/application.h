@@ -64,7 +64,7 @@ private:
     WebPages m_pages;
     SettingsStore m_store;
     UpdateReminder m_reminder;
-    QIcon m_imgIcon;
+    QIcon m_appIcon;
     HeldKeyFilter m_heldKeys;
     QPointer<MainWindow> m_main;
     QPointer<TestWindow> m_test;

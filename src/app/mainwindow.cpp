@@ -69,10 +69,10 @@ MainWindow::MainWindow(const MainWindowServices &services)
                                     services.pages);
 
     QWidget *bottomBar = makePanel(client, MainWindowTable["Frame5"]);
-    m_cmdExit = makeGreyButton(bottomBar, MainWindowTable["cmdExit"],
-                               //: Button, 84 x 31 px: one line of about 12 characters.
-                               tr("&Exit"));
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_exitButton = makeGreyButton(bottomBar, MainWindowTable["cmdExit"],
+                                  //: Button, 84 x 31 px: one line of about 12 characters.
+                                  tr("&Exit"));
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
     m_welcomeTimer = new QTimer(bottomBar);
     m_welcomeTimer->setInterval(TickInterval);
     connect(m_welcomeTimer, &QTimer::timeout, this, &MainWindow::advanceWelcomeLine);
@@ -80,22 +80,22 @@ MainWindow::MainWindow(const MainWindowServices &services)
             addBrandingLabels(bottomBar, MainWindowTable["lblFullBrand"],
                               MainWindowTable["lblCobrand"], services.pages));
 
-    QWidget *fraMain = buildPlayArea(client);
-    stackTopFirst({bannerBar, bottomBar, fraMain});
+    QWidget *playArea = buildPlayArea(client);
+    stackTopFirst({bannerBar, bottomBar, playArea});
 
-    // txtScore joins between cmdScore and cmdExit when the score view is first built.
-    setTabOrder(m_cmdPickCards, m_cmdScore);
-    setTabOrder(m_cmdScore, m_cmdExit);
-    setTabOrder(m_cmdExit, m_cmdRightCard);
-    m_cmdPickCards->setFocus();
+    // The score text joins between Score and Exit when the score view is first built.
+    setTabOrder(m_colorTestButton, m_scoreButton);
+    setTabOrder(m_scoreButton, m_exitButton);
+    setTabOrder(m_exitButton, m_rightCardTestButton);
+    m_colorTestButton->setFocus();
 
-    m_hoverCaption =
-            new HoverCaption(m_lblCaption, {m_cmdPickCards, m_cmdRightCard}, {client, fraMain});
+    m_hoverCaption = new HoverCaption(m_hoverLabel, {m_colorTestButton, m_rightCardTestButton},
+                                      {client, playArea});
 
     // Load steps.
     services.reminder.check();
     m_hoverCaption->setText(QString());
-    moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.rect.top);
+    moveTwips(m_welcomeLine, m_marquee.left(), WelcomeLine.rect.top);
     m_welcomeTimer->start();
 }
 
@@ -103,33 +103,35 @@ MainWindow::~MainWindow() = default;
 
 QWidget *MainWindow::buildPlayArea(QWidget *client)
 {
-    QWidget *fraMain = makePanel(client, PlayArea);
+    QWidget *playArea = makePanel(client, PlayArea);
 
-    m_cmdRightCard = makeTestButton(fraMain, MainWindowTable["cmdRightCard"], CardTest::RightCard);
-    connect(m_cmdRightCard, &QPushButton::clicked, this,
+    m_rightCardTestButton =
+            makeTestButton(playArea, MainWindowTable["cmdRightCard"], CardTest::RightCard);
+    connect(m_rightCardTestButton, &QPushButton::clicked, this,
             [this] { emit testRequested(CardTest::RightCard); });
 
-    m_cmdScore = makeButton(fraMain,
-                            {.control = MainWindowTable["cmdScore"],
-                             .caption = scoreCaption(),
-                             .font = verdana(9, Weight::Bold)});
-    connect(m_cmdScore, &QPushButton::clicked, this, &MainWindow::toggleScoreView);
+    m_scoreButton = makeButton(playArea,
+                               {.control = MainWindowTable["cmdScore"],
+                                .caption = scoreCaption(),
+                                .font = verdana(9, Weight::Bold)});
+    connect(m_scoreButton, &QPushButton::clicked, this, &MainWindow::toggleScoreView);
     // The button's new caption and the view's text are read out as the view opens or closes.
-    m_scoreNotice = new Notice(fraMain);
+    m_scoreNotice = new Notice(playArea);
 
-    m_cmdPickCards = makeTestButton(fraMain, MainWindowTable["cmdPickCards"], CardTest::ColorCard);
-    connect(m_cmdPickCards, &QPushButton::clicked, this,
+    m_colorTestButton =
+            makeTestButton(playArea, MainWindowTable["cmdPickCards"], CardTest::ColorCard);
+    connect(m_colorTestButton, &QPushButton::clicked, this,
             [this] { emit testRequested(CardTest::ColorCard); });
 
     QLabel *invitation = makeLabel(
-            fraMain,
+            playArea,
             {.control = MainWindowTable["Label3"],
              //: One line sized to its text, from 176 px into a 593 px panel: at most about 39 characters.
              .text = tr("Click On One option and get started! "),
              .font = verdana(9.75, Weight::Bold)});
 
     QLabel *introduction = makeLabel(
-            fraMain,
+            playArea,
             {.control = MainWindowTable["Label2"],
              //: Wrapped in 553 x 57 px: 4 lines of about 92 characters.
              .text = tr(
@@ -142,8 +144,8 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
              .wordWrap = true});
 
     // Moves and changes color ten times a second: its text is laid out only once.
-    m_lblWelCome = makeStaticTextLabel(
-            fraMain,
+    m_welcomeLine = makeStaticTextLabel(
+            playArea,
             {.control = WelcomeLine,
              //: The moving welcome line, wrapped in 269 x 45 px: 2 lines of about 44 characters.
              .text = tr("Wel Come To Quorvex. This Will help You to "
@@ -152,16 +154,16 @@ QWidget *MainWindow::buildPlayArea(QWidget *client)
              .alignment = Qt::AlignHCenter | Qt::AlignTop,
              .wordWrap = true});
 
-    m_lblCaption =
-            makeLabel(fraMain,
+    m_hoverLabel =
+            makeLabel(playArea,
                       {.control = MainWindowTable["lblCaption"], .font = verdana(9, Weight::Bold)});
 
     QLabel *welcomeStrip =
-            makeLabel(fraMain, {.control = MainWindowTable["Label1"], .font = verdana(8.25)});
+            makeLabel(playArea, {.control = MainWindowTable["Label1"], .font = verdana(8.25)});
 
-    stackTopFirst({m_cmdRightCard, m_cmdScore, m_cmdPickCards, invitation, introduction,
-                   m_lblWelCome, m_lblCaption, welcomeStrip});
-    return fraMain;
+    stackTopFirst({m_rightCardTestButton, m_scoreButton, m_colorTestButton, invitation,
+                   introduction, m_welcomeLine, m_hoverLabel, welcomeStrip});
+    return playArea;
 }
 
 void MainWindow::buildMenus(WebPages &pages)
@@ -179,58 +181,58 @@ void MainWindow::buildMenus(WebPages &pages)
 void MainWindow::advanceWelcomeLine()
 {
     const QColor color = m_marquee.tick(m_random);
-    moveTwips(m_lblWelCome, m_marquee.left(), WelcomeLine.rect.top);
-    setTextColor(m_lblWelCome, color);
+    moveTwips(m_welcomeLine, m_marquee.left(), WelcomeLine.rect.top);
+    setTextColor(m_welcomeLine, color);
 }
 
 // Built when first opened: the first paint never shows it.
 void MainWindow::buildScoreView()
 {
-    m_fraScore = new CaptionedPanel({.control = MainWindowTable["fraScore"],
-                                     .caption = scoreCaption(),
-                                     .font = verdana(9.75, Weight::Bold)},
-                                    m_cmdScore->parentWidget());
+    m_scoreView = new CaptionedPanel({.control = MainWindowTable["fraScore"],
+                                      .caption = scoreCaption(),
+                                      .font = verdana(9.75, Weight::Bold)},
+                                     m_scoreButton->parentWidget());
     constexpr const ControlRow &ScoreText = MainWindowTable["txtScore"];
-    m_txtScore = new QTextEdit(m_fraScore);
-    placeControl(m_txtScore, ScoreText);
-    m_txtScore->setAcceptRichText(false);
-    m_txtScore->setTabChangesFocus(true);
-    m_txtScore->setFont(verdana(9.75, Weight::Bold));
-    setBackground(m_txtScore, ScoreText.fill);
-    setTextColor(m_txtScore, ScoreText.ink);
+    m_scoreText = new QTextEdit(m_scoreView);
+    placeControl(m_scoreText, ScoreText);
+    m_scoreText->setAcceptRichText(false);
+    m_scoreText->setTabChangesFocus(true);
+    m_scoreText->setFont(verdana(9.75, Weight::Bold));
+    setBackground(m_scoreText, ScoreText.fill);
+    setTextColor(m_scoreText, ScoreText.ink);
     // Drawn under the test buttons; Tab reaches it between the Score button and Exit.
-    m_fraScore->stackUnder(m_cmdPickCards);
-    setTabOrder(m_cmdScore, m_txtScore);
-    setTabOrder(m_txtScore, m_cmdExit);
+    m_scoreView->stackUnder(m_colorTestButton);
+    setTabOrder(m_scoreButton, m_scoreText);
+    setTabOrder(m_scoreText, m_exitButton);
 }
 
 void MainWindow::toggleScoreView()
 {
     // The button's caption is the view's only state: a click does what the caption says.
-    const bool openScoreView = m_cmdScore->text() == scoreCaption();
+    const bool openScoreView = m_scoreButton->text() == scoreCaption();
     if (openScoreView) {
-        if (!m_fraScore)
+        if (!m_scoreView)
             buildScoreView();
-        m_fraScore->show();
-        m_cmdRightCard->hide();
-        m_cmdPickCards->hide();
-        m_txtScore->setPlainText(scoreSummary(m_scores));
+        m_scoreView->show();
+        m_rightCardTestButton->hide();
+        m_colorTestButton->hide();
+        m_scoreText->setPlainText(scoreSummary(m_scores));
         // Beside the score, not in it: what blind guessing would have scored.
         const QString chance = chanceNote(m_scores);
         // Rich text, which a tooltip wraps: each sentence on one line would run off a small
         // screen. No tooltip at all while there is nothing to say.
-        m_txtScore->setToolTip(chance.isEmpty() ? QString() : Qt::convertFromPlainText(chance));
-        m_txtScore->setAccessibleDescription(chance);
-        m_txtScore->selectAll();
-        m_txtScore->setAlignment(Qt::AlignHCenter);
-        m_txtScore->moveCursor(QTextCursor::End);
-        m_cmdScore->setText(okCaption());
+        m_scoreText->setToolTip(chance.isEmpty() ? QString() : Qt::convertFromPlainText(chance));
+        m_scoreText->setAccessibleDescription(chance);
+        m_scoreText->selectAll();
+        m_scoreText->setAlignment(Qt::AlignHCenter);
+        m_scoreText->moveCursor(QTextCursor::End);
+        m_scoreButton->setText(okCaption());
         m_scoreNotice->announce(spokenLines({okCaption(), scoreSummary(m_scores), chance}));
     } else {
-        m_fraScore->hide();
-        m_cmdRightCard->show();
-        m_cmdPickCards->show();
-        m_cmdScore->setText(scoreCaption());
+        m_scoreView->hide();
+        m_rightCardTestButton->show();
+        m_colorTestButton->show();
+        m_scoreButton->setText(scoreCaption());
         m_scoreNotice->announce(spokenLines({scoreCaption()}));
     }
 }

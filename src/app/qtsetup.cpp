@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qtsetup.h"
 
-#include "games/numbers.h"
+#include "numbers/numbers.h"
 #include "widgets/fonts.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chance.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <QLocale>
 

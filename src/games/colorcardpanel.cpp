@@ -37,30 +37,30 @@ ColorCardPanel::ColorCardPanel(QWidget *parent, RoundSequence &round, RandomSour
                        .font = verdana(9.75, Weight::Bold),
                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
                        .wordWrap = true});
-    m_cmdBlackCard = makeCardFace(this, TestWindowTable["cmdBlackCard"],
-                                  //: Read out by screen readers: a card face to pick.
-                                  tr("Black card"));
-    QPushButton *cmdRedCard = makeCardFace(this, TestWindowTable["cmdRedCard"],
-                                           //: Read out by screen readers: a card face to pick.
-                                           tr("Red card"));
-    m_picDeckOfCards = makeDrawnCardPicture(TestWindowTable["picDeckOfCards"]);
+    m_blackFace = makeCardFace(this, TestWindowTable["cmdBlackCard"],
+                               //: Read out by screen readers: a card face to pick.
+                               tr("Black card"));
+    QPushButton *redFace = makeCardFace(this, TestWindowTable["cmdRedCard"],
+                                        //: Read out by screen readers: a card face to pick.
+                                        tr("Red card"));
+    m_drawnCard = makeDrawnCardPicture(TestWindowTable["picDeckOfCards"]);
 
-    stackTopFirst({instruction, m_cmdBlackCard, cmdRedCard, m_picDeckOfCards});
-    arrangeChoices({m_cmdBlackCard, cmdRedCard}, 2);
-    connect(m_cmdBlackCard, &QPushButton::clicked, this, [this] { guess(CardColor::Black); });
-    connect(cmdRedCard, &QPushButton::clicked, this, [this] { guess(CardColor::Red); });
+    stackTopFirst({instruction, m_blackFace, redFace, m_drawnCard});
+    arrangeChoices({m_blackFace, redFace}, 2);
+    connect(m_blackFace, &QPushButton::clicked, this, [this] { guess(CardColor::Black); });
+    connect(redFace, &QPushButton::clicked, this, [this] { guess(CardColor::Red); });
 }
 
 void ColorCardPanel::focusFirstChoice()
 {
-    m_cmdBlackCard->setFocus();
+    m_blackFace->setFocus();
 }
 
 void ColorCardPanel::guess(CardColor color)
 {
     m_round.play(CardTest::ColorCard, [this, color] {
         const int drawnCard = drawColorCard(m_random.next());
-        showCard(m_picDeckOfCards, Catalogue::ColorTestPack, drawnCard);
+        showCard(m_drawnCard, Catalogue::ColorTestPack, drawnCard);
         return RoundSequence::Draw{cardName(Catalogue::ColorTestPack, drawnCard),
                                    isRightColor(color, drawnCard)};
     });

@@ -21,6 +21,6 @@ public:
 private:
     void guess(CardColor color);
 
-    QPushButton *m_cmdBlackCard;
-    QLabel *m_picDeckOfCards;
+    QPushButton *m_blackFace;
+    QLabel *m_drawnCard;
 };

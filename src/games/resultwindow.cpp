@@ -36,30 +36,31 @@ ResultWindow::ResultWindow(QWidget *parent)
     setWindowIcon(resultIcon());
     setFixedSize(ResultWindowTable.clientArea.toPixels());
 
-    auto *picResult = new QFrame(this);
-    picResult->setFrameShape(QFrame::Box);
-    shapePanel(picResult, ResultWindowTable["picResult"]);
+    auto *verdictFrame = new QFrame(this);
+    verdictFrame->setFrameShape(QFrame::Box);
+    shapePanel(verdictFrame, ResultWindowTable["picResult"]);
 
-    m_lblResult = makeLabel(picResult,
-                            {.control = ResultWindowTable["lblResult"],
-                             .text = QStringLiteral("Label14"),
-                             .font = verdana(9.75, Weight::Bold),
-                             .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                             .wordWrap = true});
+    m_messageLabel = makeLabel(verdictFrame,
+                               {.control = ResultWindowTable["lblResult"],
+                                .text = QStringLiteral("Label14"),
+                                .font = verdana(9.75, Weight::Bold),
+                                .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                .wordWrap = true});
 
-    QPushButton *cmdTry = makeButton(picResult,
-                                     {.control = ResultWindowTable["cmdTry"],
-                                      //: Button, 169 x 33 px: one line of about 22 characters.
-                                      .caption = tr("TRY AGAIN"),
-                                      .font = verdana(9.75, Weight::Bold)});
-    connect(cmdTry, &QPushButton::clicked, this, &QDialog::accept);
-    cmdTry->setFocus();
+    QPushButton *tryAgainButton =
+            makeButton(verdictFrame,
+                       {.control = ResultWindowTable["cmdTry"],
+                        //: Button, 169 x 33 px: one line of about 22 characters.
+                        .caption = tr("TRY AGAIN"),
+                        .font = verdana(9.75, Weight::Bold)});
+    connect(tryAgainButton, &QPushButton::clicked, this, &QDialog::accept);
+    tryAgainButton->setFocus();
 }
 
 void ResultWindow::setResultMessage(const QString &message, const QColor &color)
 {
-    m_lblResult->setText(message);
-    setTextColor(m_lblResult, color);
+    m_messageLabel->setText(message);
+    setTextColor(m_messageLabel, color);
 }
 
 void ResultWindow::setDrawnCard(const QString &cardName)

@@ -26,5 +26,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *m_lblResult;
+    QLabel *m_messageLabel;
 };

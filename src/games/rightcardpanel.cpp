@@ -51,20 +51,20 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     keepOnOneLine(refreshHint);
 
     for (int k = 0; k < CardPlaces; ++k) {
-        m_picCard[k] = makePictureButton(this, CardPlaceRows[k]);
-        setHandPointer(m_picCard[k]);
-        connect(m_picCard[k], &QAbstractButton::clicked, this, [this, k] { guess(k); });
+        m_cardFaces[k] = makePictureButton(this, CardPlaceRows[k]);
+        setHandPointer(m_cardFaces[k]);
+        connect(m_cardFaces[k], &QAbstractButton::clicked, this, [this, k] { guess(k); });
     }
 
-    m_picTenCardResult = makeDrawnCardPicture(TestWindowTable["picTenCardResult"]);
+    m_chosenCard = makeDrawnCardPicture(TestWindowTable["picTenCardResult"]);
 
-    QPushButton *cmdRefresh = makeGreyButton(
+    QPushButton *refreshButton = makeGreyButton(
             this, TestWindowTable["cmdRefresh"],
             //: Button, 124 x 31 px: one line of about 18 characters. Deals eight new cards.
             tr("&Refresh"));
     // The eight new cards are read out, as a sighted player sees them change.
     m_refreshNotice = new Notice(this);
-    connect(cmdRefresh, &QPushButton::clicked, this, [this] {
+    connect(refreshButton, &QPushButton::clicked, this, [this] {
         // A screen reader can press it during a guess, which judges the cards it was made on.
         if (m_round.isPlaying())
             return;
@@ -76,19 +76,19 @@ RightCardPanel::RightCardPanel(QWidget *parent, RoundSequence &round, RandomSour
     });
 
     stackTopFirst({instruction, refreshHint});
-    arrangeChoices({m_picCard.begin(), m_picCard.end()}, CardsPerRow);
+    arrangeChoices({m_cardFaces.begin(), m_cardFaces.end()}, CardsPerRow);
 }
 
 void RightCardPanel::deal()
 {
     m_dealtCards = dealCards(m_random);
     for (int k = 0; k < CardPlaces; ++k)
-        showCard(m_picCard[k], Catalogue::RightCardPack, m_dealtCards[k], placeSuffix(k));
+        showCard(m_cardFaces[k], Catalogue::RightCardPack, m_dealtCards[k], placeSuffix(k));
 }
 
 void RightCardPanel::focusFirstChoice()
 {
-    m_picCard[0]->setFocus();
+    m_cardFaces[0]->setFocus();
 }
 
 void RightCardPanel::guess(int place)
@@ -97,7 +97,7 @@ void RightCardPanel::guess(int place)
         const int chosenPlace = chooseCardPlace(m_random.next());
         const int drawnCard = m_dealtCards[chosenPlace];
         // A screen reader hears the result picture's new name as the draw.
-        showCard(m_picTenCardResult, Catalogue::RightCardPack, drawnCard);
+        showCard(m_chosenCard, Catalogue::RightCardPack, drawnCard);
         return RoundSequence::Draw{cardName(Catalogue::RightCardPack, drawnCard),
                                    m_dealtCards[place] == drawnCard};
     });

@@ -26,8 +26,8 @@ public:
 private:
     void guess(int place);
 
-    std::array<PictureButton *, CardPlaces> m_picCard{};
-    QLabel *m_picTenCardResult;
+    std::array<PictureButton *, CardPlaces> m_cardFaces{};
+    QLabel *m_chosenCard;
     Notice *m_refreshNotice;
     DealtCards m_dealtCards{};
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "scoreboard.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <limits>
 

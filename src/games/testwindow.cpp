@@ -26,21 +26,21 @@ namespace {
 QWidget *makeWaitPanel(QWidget *window)
 {
     // Screen readers read its two lines out as it shows, during the pause.
-    auto *picMessage = new Notice(window);
-    shapePanel(picMessage, TestWindowTable["picMessage"]);
-    makeLabel(picMessage,
+    auto *waitPanel = new Notice(window);
+    shapePanel(waitPanel, TestWindowTable["picMessage"]);
+    makeLabel(waitPanel,
               {.control = TestWindowTable["Label7"],
                //: One line of 345 px in large type: about 20 characters.
                .text = QCoreApplication::translate("TestWindow", "Please Wait ..."),
                .font = verdana(14.25, Weight::Bold)});
-    makeLabel(picMessage,
+    makeLabel(waitPanel,
               {.control = TestWindowTable["Label6"],
                //: One line of 345 px: about 45 characters.
                .text = QCoreApplication::translate("TestWindow",
                                                    "Quorvex is generating the Result for You.."),
                .font = verdana(9.75)});
-    picMessage->hide();
-    return picMessage;
+    waitPanel->hide();
+    return waitPanel;
 }
 
 } // namespace
@@ -54,12 +54,12 @@ TestWindow::TestWindow(const TestWindowServices &services)
     QWidget *bannerBar = makeBanner(client, TestWindowTable["Frame2"], TestWindowTable["Label61"],
                                     services.pages);
 
-    QWidget *picMessage = makeWaitPanel(client);
+    QWidget *waitPanel = makeWaitPanel(client);
     // lblScore is never shown; it carries the verdict from the game to the result window.
     auto *verdictLabel = new QLabel(QStringLiteral("lblScore"), client);
     verdictLabel->setObjectName("lblScore");
     verdictLabel->hide();
-    m_round = std::make_unique<RoundSequence>(this, picMessage, verdictLabel, services.sleeper,
+    m_round = std::make_unique<RoundSequence>(this, waitPanel, verdictLabel, services.sleeper,
                                               services.scores, services.log);
 
     m_rightCardPanel = new RightCardPanel(client, *m_round, services.random);
@@ -67,20 +67,21 @@ TestWindow::TestWindow(const TestWindowServices &services)
 
     // Built after the panels, so that the keyboard goes through the game before Back and Exit.
     QWidget *bottomBar = makePanel(client, TestWindowTable["Frame5"]);
-    QPushButton *cmdBack = makeGreyButton(bottomBar, TestWindowTable["cmdBack"],
-                                          //: Button, 84 x 31 px: one line of about 12 characters.
-                                          tr("&Back"));
-    m_cmdExit = makeGreyButton(bottomBar, TestWindowTable["cmdExit"],
-                               //: Button, 84 x 31 px: one line of about 12 characters.
-                               tr("&Exit"));
+    QPushButton *backButton =
+            makeGreyButton(bottomBar, TestWindowTable["cmdBack"],
+                           //: Button, 84 x 31 px: one line of about 12 characters.
+                           tr("&Back"));
+    m_exitButton = makeGreyButton(bottomBar, TestWindowTable["cmdExit"],
+                                  //: Button, 84 x 31 px: one line of about 12 characters.
+                                  tr("&Exit"));
     // Nothing in this window brings the co-branding label forward, so nothing keeps the
     // labels' handle.
     addBrandingLabels(bottomBar, TestWindowTable["lblFullBrand"], TestWindowTable["lblCobrand"],
                       services.pages);
-    connect(cmdBack, &QPushButton::clicked, this, &TestWindow::requestBack);
-    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(backButton, &QPushButton::clicked, this, &TestWindow::requestBack);
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
-    stackTopFirst({bannerBar, bottomBar, picMessage, m_rightCardPanel, m_colorCardPanel});
+    stackTopFirst({bannerBar, bottomBar, waitPanel, m_rightCardPanel, m_colorCardPanel});
 }
 
 void TestWindow::buildMenus(WebPages &pages)
@@ -142,7 +143,7 @@ void TestWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        m_cmdExit->click();
+        m_exitButton->click();
         return;
     default:
         ClassicWindow::keyPressEvent(event);

@@ -49,7 +49,7 @@ private:
     void buildMenus(WebPages &pages);
     void requestBack();
 
-    QPushButton *m_cmdExit;
+    QPushButton *m_exitButton;
     std::unique_ptr<RoundSequence> m_round;
     ColorCardPanel *m_colorCardPanel;
     RightCardPanel *m_rightCardPanel;

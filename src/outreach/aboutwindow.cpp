@@ -43,24 +43,24 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent) : CentredDialog(paren
     setFixedSize(AboutWindowTable.clientArea.toPixels());
     setBackground(this, AboutWindowTable.background);
 
-    auto *picIcon = makePicture(this, AboutWindowTable["picIcon"]);
-    showPicture(picIcon, appIconPicture());
-    picIcon->setAccessibleName(ApplicationTitle);
+    auto *programIcon = makePicture(this, AboutWindowTable["picIcon"]);
+    showPicture(programIcon, appIconPicture());
+    programIcon->setAccessibleName(ApplicationTitle);
 
-    QPushButton *cmdOK = makeGreyButton(this, AboutWindowTable["cmdOK"],
-                                        //: Button, 84 x 23 px: one line of about 12 characters.
-                                        tr("&OK"));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *okButton = makeGreyButton(this, AboutWindowTable["cmdOK"],
+                                           //: Button, 84 x 23 px: one line of about 12 characters.
+                                           tr("&OK"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     const QFont linkFont = verdana(8.25, Weight::Bold, Underline::Yes);
-    auto *lblHomePage = makeLinkLabel(
+    auto *homePageLink = makeLinkLabel(
             this,
             {.control = AboutWindowTable["lblHomePage"],
              //: A link, one line sized to its text in a 404 px window; %1 is the site's address.
              .text = tr("Click here to visit %1").arg(pages.siteBase()),
              .font = linkFont});
-    connect(lblHomePage, &ClickableLabel::clicked, this,
+    connect(homePageLink, &ClickableLabel::clicked, this,
             [&pages] { pages.open(PageKey::HomePage); });
 
     QLabel *offerLabel = makeLabel(this,
@@ -69,12 +69,12 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent) : CentredDialog(paren
                                     .font = verdana(8.25, Weight::Bold),
                                     .wordWrap = true});
 
-    auto *lblCoBrand = makeLinkLabel(this,
-                                     {.control = AboutWindowTable["lblCoBrand"],
-                                      .text = moreDetailsLink(),
-                                      .font = linkFont});
+    auto *detailsLink = makeLinkLabel(this,
+                                      {.control = AboutWindowTable["lblCoBrand"],
+                                       .text = moreDetailsLink(),
+                                       .font = linkFont});
     // It completes the full-branding sentence above it.
-    connect(lblCoBrand, &ClickableLabel::clicked, this,
+    connect(detailsLink, &ClickableLabel::clicked, this,
             [&pages] { pages.open(PageKey::FullyBranded); });
 
     QWidget *rule = makePanel(this, AboutWindowTable["Line2"]);
@@ -90,7 +90,7 @@ AboutWindow::AboutWindow(WebPages &pages, QWidget *parent) : CentredDialog(paren
                                           .font = verdana(8.25),
                                           .wordWrap = true});
 
-    stackTopFirst({picIcon, cmdOK, lblHomePage, offerLabel, lblCoBrand, rule, programName,
+    stackTopFirst({programIcon, okButton, homePageLink, offerLabel, detailsLink, rule, programName,
                    descriptionLabel});
-    cmdOK->setFocus();
+    okButton->setFocus();
 }

@@ -77,21 +77,21 @@ QWidget *makeFamilyPanel(QWidget *window, WebPages &pages)
                                 .font = verdana(9.75, Weight::Bold)},
                                window);
 
-    ClickableLabel *lblGoToHome = makeLinkLabel(
+    ClickableLabel *sibylwareLink = makeLinkLabel(
             familyPanel,
             {.control = ExitPromoWindowTable["lblGoToHome"],
              //: A link, one line sized to its text in a 249 px panel: about 27 characters.
              .text = QCoreApplication::translate("ExitPromoWindow",
                                                  "Click Here To Visit Sibylware"),
              .font = verdana(9, Weight::Bold, Underline::Yes)});
-    QObject::connect(lblGoToHome, &ClickableLabel::clicked, familyPanel,
+    QObject::connect(sibylwareLink, &ClickableLabel::clicked, familyPanel,
                      [&pages] { pages.open(PageKey::Sibylware); });
     QLabel *familyLabel = makeLabel(familyPanel,
                                     {.control = ExitPromoWindowTable["Label3"],
                                      .text = familyText(),
                                      .font = verdana(9),
                                      .wordWrap = true});
-    stackTopFirst({lblGoToHome, familyLabel});
+    stackTopFirst({sibylwareLink, familyLabel});
     return familyPanel;
 }
 
@@ -117,12 +117,12 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     QWidget *familyPanel = makeFamilyPanel(client, services.pages);
     auto *referral = new ReferralPanel(client, services.pages, services.messageBoxes);
 
-    QPushButton *cmdClose = makeButton(client,
-                                       {.control = ExitPromoWindowTable["cmdClose"],
-                                        //: Button, 83 x 25 px: one line of about 12 characters.
-                                        .caption = tr("E&xit"),
-                                        .font = verdana(8.25)});
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    QPushButton *exitButton = makeButton(client,
+                                         {.control = ExitPromoWindowTable["cmdClose"],
+                                          //: Button, 83 x 25 px: one line of about 12 characters.
+                                          .caption = tr("E&xit"),
+                                          .font = verdana(8.25)});
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     //: A check box's text in large type, 479 px with the box: one line of about 40 characters.
     auto *homePageCheck = new LinkCheckBox(tr("Click Here To Visit Vaticor Now"), client);
@@ -134,31 +134,30 @@ ExitPromoWindow::ExitPromoWindow(const ExitPromoServices &services)
     connect(homePageCheck, &LinkCheckBox::activated, this,
             [&pages = services.pages] { pages.open(PageKey::HomePage); });
 
-    QLabel *picExitPromoIcon = makePicture(client, ExitPromoWindowTable["picExitPromoIcon"]);
+    QLabel *programIcon = makePicture(client, ExitPromoWindowTable["picExitPromoIcon"]);
     QLabel *forumNotice = makeLabel(client,
                                     {.control = ExitPromoWindowTable["Label2"],
                                      .font = verdana(9.75, Weight::Bold),
                                      .wordWrap = true});
-    QLabel *lblExitPromoCaption = makeLabel(client,
-                                            {.control = ExitPromoWindowTable["lblExitPromoCaption"],
-                                             .text = WindowTitle,
-                                             .font = fontFamilies({"MS Sans Serif", "DejaVu Sans"},
-                                                                  18, Weight::Regular)});
+    QLabel *titleLabel = makeLabel(client,
+                                   {.control = ExitPromoWindowTable["lblExitPromoCaption"],
+                                    .text = WindowTitle,
+                                    .font = fontFamilies({"MS Sans Serif", "DejaVu Sans"}, 18,
+                                                         Weight::Regular)});
 
-    stackTopFirst({familyPanel, referral, cmdClose, homePageCheck, picExitPromoIcon, forumNotice,
-                   lblExitPromoCaption});
+    stackTopFirst({familyPanel, referral, exitButton, homePageCheck, programIcon, forumNotice,
+                   titleLabel});
     // The icon is a tab stop of its own: it takes the focus and does nothing.
-    picExitPromoIcon->setFocusPolicy(Qt::TabFocus);
-    QWidget *previous = cmdClose;
-    for (QWidget *next :
-         QList<QWidget *>{homePageCheck, picExitPromoIcon} + referral->focusOrder()) {
+    programIcon->setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = exitButton;
+    for (QWidget *next : QList<QWidget *>{homePageCheck, programIcon} + referral->focusOrder()) {
         setTabOrder(previous, next);
         previous = next;
     }
-    cmdClose->setFocus();
+    exitButton->setFocus();
 
     // Load steps; the caption and the window icon came with ClassicWindow.
-    showPicture(picExitPromoIcon, services.icon.pixmap(32, 32));
-    picExitPromoIcon->setAccessibleName(ApplicationTitle);
+    showPicture(programIcon, services.icon.pixmap(32, 32));
+    programIcon->setAccessibleName(ApplicationTitle);
     forumNotice->setText(forumText(drawForumText(services.random.next())));
 }

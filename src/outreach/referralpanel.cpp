@@ -41,33 +41,33 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
     , m_messageBoxes(messageBoxes)
 {
 
-    m_txtName = makeBox(this, ExitPromoWindowTable["txtName"], referralPlaceholders().name);
-    m_txtEmail = makeBox(this, ExitPromoWindowTable["txtEmail"], referralPlaceholders().email);
-    m_txtFriendName =
+    m_nameBox = makeBox(this, ExitPromoWindowTable["txtName"], referralPlaceholders().name);
+    m_emailBox = makeBox(this, ExitPromoWindowTable["txtEmail"], referralPlaceholders().email);
+    m_friendNameBox =
             makeBox(this, ExitPromoWindowTable["txtFriendName"], referralPlaceholders().friendName);
-    m_txtFriendEmail = makeBox(this, ExitPromoWindowTable["txtFriendEmail"],
+    m_friendEmailBox = makeBox(this, ExitPromoWindowTable["txtFriendEmail"],
                                referralPlaceholders().friendEmail);
-    m_cmdSubmit = makeButton(this,
-                             {.control = ExitPromoWindowTable["cmdSubmit"],
-                              //: Button, 225 x 19 px: one line of about 35 characters.
-                              .caption = tr("Refer A Friend &Now"),
-                              .font = verdana(8.25, Weight::Bold)});
-    connect(m_cmdSubmit, &QPushButton::clicked, this, &ReferralPanel::submit);
+    m_referButton = makeButton(this,
+                               {.control = ExitPromoWindowTable["cmdSubmit"],
+                                //: Button, 225 x 19 px: one line of about 35 characters.
+                                .caption = tr("Refer A Friend &Now"),
+                                .font = verdana(8.25, Weight::Bold)});
+    connect(m_referButton, &QPushButton::clicked, this, &ReferralPanel::submit);
     // The panel's white caption color must not reach the button's face.
-    setTextColor(m_cmdSubmit, Qt::black);
+    setTextColor(m_referButton, Qt::black);
 
     // Below the panel's lower edge, so never seen, yet enabled and in the focus order: the
     // default message travels with every referral.
-    m_txtMessage = new QPlainTextEdit(referralPlaceholders().message + "\r\n", this);
-    m_txtMessage->setProperty("placeholder", referralPlaceholders().message);
-    m_txtMessage->setAccessibleName(referralPlaceholders().message);
-    m_txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtMessage->setTabChangesFocus(true);
-    placeControl(m_txtMessage, ExitPromoWindowTable["txtMessage"]);
+    m_messageArea = new QPlainTextEdit(referralPlaceholders().message + "\r\n", this);
+    m_messageArea->setProperty("placeholder", referralPlaceholders().message);
+    m_messageArea->setAccessibleName(referralPlaceholders().message);
+    m_messageArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_messageArea->setTabChangesFocus(true);
+    placeControl(m_messageArea, ExitPromoWindowTable["txtMessage"]);
 
     const QFont boxFont = verdana(8.25);
     for (QWidget *box : focusOrder()) {
-        if (box == m_cmdSubmit)
+        if (box == m_referButton)
             continue;
         box->setFont(boxFont);
         setTextColor(box, Qt::black);
@@ -80,7 +80,7 @@ ReferralPanel::ReferralPanel(QWidget *parent, WebPages &pages, MessageBoxes &mes
 
 QList<QWidget *> ReferralPanel::focusOrder() const
 {
-    return {m_txtName, m_cmdSubmit, m_txtEmail, m_txtFriendEmail, m_txtFriendName, m_txtMessage};
+    return {m_nameBox, m_referButton, m_emailBox, m_friendEmailBox, m_friendNameBox, m_messageArea};
 }
 
 QString ReferralPanel::placeholderOf(QObject *box) const
@@ -91,15 +91,15 @@ QString ReferralPanel::placeholderOf(QObject *box) const
 QString ReferralPanel::boxText(QObject *box) const
 {
     // A multi-line box breaks its lines with CR LF, as the site expects them.
-    if (box == m_txtMessage)
-        return m_txtMessage->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    if (box == m_messageArea)
+        return m_messageArea->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     return static_cast<QLineEdit *>(box)->text();
 }
 
 void ReferralPanel::setBoxText(QObject *box, const QString &text)
 {
-    if (box == m_txtMessage)
-        m_txtMessage->setPlainText(text);
+    if (box == m_messageArea)
+        m_messageArea->setPlainText(text);
     else
         static_cast<QLineEdit *>(box)->setText(text);
 }
@@ -121,7 +121,7 @@ bool ReferralPanel::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress:
         clearPlaceholder();
-        if ((watched == m_txtEmail || watched == m_txtFriendEmail) &&
+        if ((watched == m_emailBox || watched == m_friendEmailBox) &&
             static_cast<QKeyEvent *>(event)->text() == " ") {
             refuseSpace(static_cast<QLineEdit *>(watched));
             return true;
@@ -151,8 +151,8 @@ void ReferralPanel::refuseSpace(QLineEdit *box)
 
 ReferralEntries ReferralPanel::entries() const
 {
-    return {boxText(m_txtName), boxText(m_txtEmail), boxText(m_txtMessage),
-            boxText(m_txtFriendName), boxText(m_txtFriendEmail)};
+    return {boxText(m_nameBox), boxText(m_emailBox), boxText(m_messageArea),
+            boxText(m_friendNameBox), boxText(m_friendEmailBox)};
 }
 
 void ReferralPanel::submit()

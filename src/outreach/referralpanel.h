@@ -37,11 +37,11 @@ private:
 
     WebPages &m_pages;
     MessageBoxes &m_messageBoxes;
-    QLineEdit *m_txtName;
-    QLineEdit *m_txtEmail;
-    QLineEdit *m_txtFriendName;
-    QLineEdit *m_txtFriendEmail;
-    QPushButton *m_cmdSubmit;
-    QPlainTextEdit *m_txtMessage;
+    QLineEdit *m_nameBox;
+    QLineEdit *m_emailBox;
+    QLineEdit *m_friendNameBox;
+    QLineEdit *m_friendEmailBox;
+    QPushButton *m_referButton;
+    QPlainTextEdit *m_messageArea;
     QObject *m_placeholderToClear = nullptr;
 };

@@ -2,7 +2,7 @@
 #include "guessrecord.h"
 
 #include "games/cardtest.h"
-#include "games/numbers.h"
+#include "numbers/numbers.h"
 #include "platform/clock.h"
 
 #include <QDir>

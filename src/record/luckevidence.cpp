@@ -2,7 +2,7 @@
 #include "luckevidence.h"
 
 #include "games/chance.h"
-#include "games/numbers.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -111,7 +111,7 @@ QString oddsClause(const LuckEvidence &evidence, const RecordVerdict &verdict)
 {
     // Once a line is crossed its side is named; before, the evidence could have come either way.
     const int sides = verdict.crossed == Departure::WithinLuck ? 2 : 1;
-    const QString odds = oddsInRecords(evidence, verdict.toldSide, verdict.toldAt, sides);
+    const QString odds = oddsInRecords(evidence, verdict.evidenceSide, verdict.evidenceAt, sides);
     if (odds.isEmpty())
         //: Ends the verdict after a colon.
         return QCoreApplication::translate("LuckEvidence", "no evidence against luck.");
@@ -123,7 +123,7 @@ QString oddsClause(const LuckEvidence &evidence, const RecordVerdict &verdict)
                 .arg(odds);
     // The guess too, which the chart marks: the evidence is seldom strongest where the course
     // lies furthest from chance, which a long record reaches with little evidence.
-    const QString guess = formatWhole(verdict.toldAt.tries);
+    const QString guess = formatWhole(verdict.evidenceAt.tries);
     if (verdict.crossed == Departure::AboveChance)
         //: %1 the guess where the evidence above chance was strongest since the crossing, marked on the chart by a dot; %2 how rare ("322", "10¹⁸"); ends the verdict after a colon.
         return QCoreApplication::translate("LuckEvidence",
@@ -197,7 +197,7 @@ LuckEvidence::LuckEvidence(double chancePerTry) : m_chancePerTry(chancePerTry)
         long double middleTotal = 0;
         for (qsizetype k = 0; k < middle; ++k)
             middleTotal += std::pow((long double)GiftStep, -MiddleTilt * k);
-        QList<Gift> &gifts = side == Departure::AboveChance ? m_above : m_below;
+        QList<GridRate> &grid = side == Departure::AboveChance ? m_gridAbove : m_gridBelow;
         for (qsizetype k = 0; k < rates.size(); ++k) {
             const qsizetype inMiddle = k - SmallGifts;
             long double weight = LargeShare / LargeGifts;
@@ -211,22 +211,22 @@ LuckEvidence::LuckEvidence(double chancePerTry) : m_chancePerTry(chancePerTry)
                     std::log1p((long double)(rates[k] - chanceRate) / chanceRate);
             const long double logWrong =
                     std::log1p((long double)(chanceRate - rates[k]) / (RateScale - chanceRate));
-            gifts.append({double(logWeight), double(logRight), double(logWrong), logWeight,
-                          logRight, logWrong});
+            grid.append({double(logWeight), double(logRight), double(logWrong), logWeight, logRight,
+                         logWrong});
         }
     }
 }
 
-const QList<LuckEvidence::Gift> &LuckEvidence::gifts(Departure side) const
+const QList<LuckEvidence::GridRate> &LuckEvidence::grid(Departure side) const
 {
-    return side == Departure::BelowChance ? m_below : m_above;
+    return side == Departure::BelowChance ? m_gridBelow : m_gridAbove;
 }
 
 double LuckEvidence::logEvidence(Departure side, double tries, double right) const
 {
     const double wrong = tries - right;
     std::array<double, MostGifts> terms;
-    const QList<Gift> &weighed = gifts(side);
+    const QList<GridRate> &weighed = grid(side);
     for (qsizetype k = 0; k < weighed.size(); ++k)
         terms[k] = weighed[k].logWeight + right * weighed[k].logRightRatio +
                 wrong * weighed[k].logWrongRatio;
@@ -239,14 +239,14 @@ LuckEvidence::PreciseLog LuckEvidence::preciseLogEvidence(Departure side, qint64
     const auto wrong = (long double)(tries - right);
     std::array<long double, MostGifts> terms;
     long double largestMagnitude = 1;
-    const QList<Gift> &weighed = gifts(side);
+    const QList<GridRate> &weighed = grid(side);
     for (qsizetype k = 0; k < weighed.size(); ++k) {
-        const Gift &gift = weighed[k];
-        const long double fromRight = (long double)right * gift.preciseLogRightRatio;
-        const long double fromWrong = wrong * gift.preciseLogWrongRatio;
-        terms[k] = gift.preciseLogWeight + fromRight + fromWrong;
+        const GridRate &rate = weighed[k];
+        const long double fromRight = (long double)right * rate.preciseLogRightRatio;
+        const long double fromWrong = wrong * rate.preciseLogWrongRatio;
+        terms[k] = rate.preciseLogWeight + fromRight + fromWrong;
         largestMagnitude = std::max(largestMagnitude,
-                                    std::abs(gift.preciseLogWeight) + std::abs(fromRight) +
+                                    std::abs(rate.preciseLogWeight) + std::abs(fromRight) +
                                             std::abs(fromWrong));
     }
     // Each ratio's logarithm and each product and sum is good to an ulp or two of its size.
@@ -261,10 +261,10 @@ bool LuckEvidence::reaches(Departure side, double tries, double right, double lo
     const double wrong = tries - right;
     double largestWeighted = -INFINITY;
     double largestUnweighted = -INFINITY;
-    for (const Gift &gift : gifts(side)) {
-        const double ratio = right * gift.logRightRatio + wrong * gift.logWrongRatio;
+    for (const GridRate &rate : grid(side)) {
+        const double ratio = right * rate.logRightRatio + wrong * rate.logWrongRatio;
         largestUnweighted = std::max(largestUnweighted, ratio);
-        largestWeighted = std::max(largestWeighted, ratio + gift.logWeight);
+        largestWeighted = std::max(largestWeighted, ratio + rate.logWeight);
     }
     if (largestWeighted >= logLeast)
         return true;
@@ -306,16 +306,16 @@ LuckEvidence::LuckLines LuckEvidence::luckLines(double tries) const
 // Each side's evidence grows with every count further from chance and is below 1 at chance
 // itself, so there is one count where it reaches the threshold: found by halving, from chance
 // towards the far end.
-double LuckEvidence::boundary(Departure side, double tries, double fromRight, double toRight) const
+double LuckEvidence::boundary(Departure side, double tries, double nearChance, double farEnd) const
 {
     for (int step = 0; step < BoundarySteps; ++step) {
-        const double middle = (fromRight + toRight) / 2;
+        const double middle = (nearChance + farEnd) / 2;
         if (reaches(side, tries, middle, LogVerdictOdds))
-            toRight = middle;
+            farEnd = middle;
         else
-            fromRight = middle;
+            nearChance = middle;
     }
-    return toRight;
+    return farEnd;
 }
 
 RecordVerdict followRecord(const QList<bool> &guesses, const LuckEvidence &evidence)
@@ -336,19 +336,19 @@ RecordVerdict followRecord(const QList<bool> &guesses, const LuckEvidence &evide
                              std::nextafter(strongest, INFINITY))) {
             strongest =
                     evidence.logEvidence(verdict.crossed, double(tally.tries), double(tally.right));
-            verdict.toldAt = tally;
+            verdict.evidenceAt = tally;
         }
     }
     verdict.standsNow = evidence.departure(tally.tries, tally.right);
     if (verdict.crossed != Departure::WithinLuck) {
-        verdict.toldSide = verdict.crossed;
+        verdict.evidenceSide = verdict.crossed;
     } else {
-        verdict.toldAt = tally;
+        verdict.evidenceAt = tally;
         const bool leansBelow = evidence.logEvidence(Departure::BelowChance, double(tally.tries),
                                                      double(tally.right)) >
                 evidence.logEvidence(Departure::AboveChance, double(tally.tries),
                                      double(tally.right));
-        verdict.toldSide = leansBelow ? Departure::BelowChance : Departure::AboveChance;
+        verdict.evidenceSide = leansBelow ? Departure::BelowChance : Departure::AboveChance;
     }
     return verdict;
 }

@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// Which way a record stands against what luck alone gives.
+// Which way a record departs from chance: within what luck alone gives, or beyond one of the
+// luck lines, above or below it.
 enum class Departure { WithinLuck, AboveChance, BelowChance };
 
 // How strongly a record of guesses speaks against luck, each way, in a form that stays honest
@@ -16,9 +17,12 @@ enum class Departure { WithinLuck, AboveChance, BelowChance };
 // Each way's evidence is a test martingale: the likelihood of the guesses under a grid of
 // right-rates on that side of chance, averaged with fixed weights, over their likelihood under
 // chance alone. Under luck alone its expectation is 1 after every guess, so by Ville's
-// inequality it ever reaches x in at most 1 in x records, however long they are played. The
-// grid weighs small gifts, which take tens of thousands of guesses to show, beside the large
-// ones that show within a few dozen.
+// inequality it ever reaches x in at most 1 in x records, however long they are played.
+//
+// A gift, here and in docs/record-statistics.md, is how far a player's right-rate lies from
+// chance, in standard deviations of one guess; "no gift" is luck alone. The grid weighs small
+// gifts, which take tens of thousands of guesses to show, beside the large ones that show
+// within a few dozen.
 class LuckEvidence
 {
 public:
@@ -58,10 +62,10 @@ public:
     double chancePerTry() const { return m_chancePerTry; }
 
 private:
-    // A right-rate weighed against chance: the logarithms of its weight and of its likelihood
-    // over chance's for a right and for a wrong answer, as doubles for speed and as long
-    // doubles for precision.
-    struct Gift
+    // One right-rate of a side's grid: the logarithms of its weight and of its likelihood over
+    // chance's for a right and for a wrong answer, as doubles for speed and as long doubles for
+    // precision.
+    struct GridRate
     {
         double logWeight;
         double logRightRatio;
@@ -70,12 +74,14 @@ private:
         long double preciseLogRightRatio;
         long double preciseLogWrongRatio;
     };
-    const QList<Gift> &gifts(Departure side) const;
-    double boundary(Departure side, double tries, double fromRight, double toRight) const;
+    const QList<GridRate> &grid(Departure side) const;
+    // The count of right answers between `nearChance` and `farEnd` at which the evidence on
+    // `side` reaches the verdict's threshold after `tries` guesses.
+    double boundary(Departure side, double tries, double nearChance, double farEnd) const;
 
     double m_chancePerTry;
-    QList<Gift> m_above;
-    QList<Gift> m_below;
+    QList<GridRate> m_gridAbove;
+    QList<GridRate> m_gridBelow;
 };
 
 // Luck alone ever builds evidence this strong on either side in at most 1 in this many records:
@@ -91,10 +97,11 @@ struct RecordVerdict
     // The first line crossed, and the record at the guess that crossed it.
     Departure crossed = Departure::WithinLuck;
     Tally crossing;
-    // Where the evidence told was reached, and on which side: after a crossing its strongest
-    // on that side since, otherwise the record now on the side it leans to.
-    Departure toldSide = Departure::AboveChance;
-    Tally toldAt;
+    // The evidence the sentence gives as "1 in N records": its side, and the record it is
+    // taken at. After a crossing, the crossed side at its strongest since (the chart's dot);
+    // before, the record now, on the side it leans to.
+    Departure evidenceSide = Departure::AboveChance;
+    Tally evidenceAt;
 };
 
 // `guesses` right or not, oldest first.

@@ -3,7 +3,7 @@
 
 #include "luckevidence.h"
 
-#include "games/numbers.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +90,7 @@ LuckPlot plotCourse(const QList<Tally> &path, const RecordVerdict &verdict,
     QList<QPointF> marks;
     if (verdict.crossed != Departure::WithinLuck) {
         plot.crossing = aboveChance(verdict.crossing, chance);
-        plot.strongest = aboveChance(verdict.toldAt, chance);
+        plot.strongest = aboveChance(verdict.evidenceAt, chance);
         marks = {*plot.crossing, *plot.strongest};
     }
     for (const Tally &step : path) {

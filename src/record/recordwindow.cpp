@@ -71,22 +71,22 @@ RecordWindow::RecordWindow(GuessRecord &record, MessageBoxes &messageBoxes, File
              .font = verdana(8.25),
              .wordWrap = true});
 
-    m_cmdClear = makeGreyButton(
+    m_clearButton = makeGreyButton(
             this, RecordWindowTable["cmdClear"],
             //: Button, 120 x 31 px: one line of about 18 characters. Clears the whole record.
             tr("&Clear Record"));
-    m_cmdSave = makeGreyButton(this, RecordWindowTable["cmdSave"],
-                               //: Button, 120 x 31 px: one line of about 18 characters.
-                               tr("&Save As CSV..."));
-    QPushButton *cmdClose = makeGreyButton(
+    m_saveButton = makeGreyButton(this, RecordWindowTable["cmdSave"],
+                                  //: Button, 120 x 31 px: one line of about 18 characters.
+                                  tr("&Save As CSV..."));
+    QPushButton *closeButton = makeGreyButton(
             this, RecordWindowTable["cmdClose"],
             //: Button, 84 x 31 px: one line of about 12 characters. Closes this window.
             tr("Close"));
-    connect(m_cmdClear, &QPushButton::clicked, this, &RecordWindow::clearRecord);
-    connect(m_cmdSave, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    cmdClose->setDefault(true);
-    cmdClose->setFocus();
+    connect(m_clearButton, &QPushButton::clicked, this, &RecordWindow::clearRecord);
+    connect(m_saveButton, &QPushButton::clicked, this, &RecordWindow::saveAsCsv);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton->setDefault(true);
+    closeButton->setFocus();
 
     showFigures();
 }
@@ -134,13 +134,13 @@ void RecordWindow::showWhetherClearable()
         whyNot = tr("Your record can be read but not written, so it cannot be cleared.");
     else if (state == GuessRecord::State::NotKept)
         whyNot = tr("Your record is not kept, so there is nothing to clear.");
-    enableOrSayWhyNot(m_cmdClear, whyNot);
+    enableOrSayWhyNot(m_clearButton, whyNot);
 }
 
 void RecordWindow::showWhetherSavable()
 {
     // A record that can be read can be saved, even one that cannot be written.
-    enableOrSayWhyNot(m_cmdSave,
+    enableOrSayWhyNot(m_saveButton,
                       m_record.state() == GuessRecord::State::NotKept
                               ? tr("Your record is not kept, so there is nothing to save.")
                               : QString());

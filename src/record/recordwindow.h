@@ -34,6 +34,6 @@ private:
     QList<QLabel *> m_sentences;
     LuckChart *m_chart;
     QLabel *m_luckLines;
-    QPushButton *m_cmdClear;
-    QPushButton *m_cmdSave;
+    QPushButton *m_clearButton;
+    QPushButton *m_saveButton;
 };
