@@ -88,19 +88,20 @@ def test_enter_starts_the_colour_test_on_the_marked_black_face(colour_test_by_en
     assert_guessed(colour_test_by_enter.guess)
 
 
-@pytest.fixture(scope="module")
-def enter_held(game, desktop, home, colour_test_by_enter):
-    """Enter held as a player holds it down: its repeats reach the result window while it
-    shows. The guesses kept, before, under the verdict and after it."""
+def hold(game, desktop, home, key, while_held):
+    """`key` held down as a player holds it, over its repeats, while `while_held` runs; then
+    Space on TRY AGAIN. Whether the key made a guess (what `while_held` returns, else whether a
+    verdict came once it was let go), and the guesses kept before, under the verdict and after
+    it."""
     kept = guesses(home)
     desktop.focus_window(game.test_window)
-    desktop.key_down("Return")
+    desktop.key_down(key)
     try:
-        guessed = bool(wait_until(lambda: desktop.window(RESULT_TITLE)))
-        # What the repeats must not do cannot be waited for: held on over the verdict.
-        time.sleep(1)
+        guessed = while_held()
     finally:
-        desktop.key_up("Return")
+        desktop.key_up(key)
+    if guessed is None:
+        guessed = bool(wait_until(lambda: desktop.window(RESULT_TITLE)))
     seen = SimpleNamespace(kept=kept, guessed=guessed,
                            verdicts=desktop.window_count(RESULT_TITLE), under=guesses(home))
     desktop.keys_to(desktop.wait_window(RESULT_TITLE), "space")
@@ -109,43 +110,41 @@ def enter_held(game, desktop, home, colour_test_by_enter):
     return seen
 
 
-def test_enter_held_on_a_face_makes_one_guess(enter_held):
+def assert_one_guess(seen, key):
     """Its repeats neither close the verdict nor make another guess."""
-    assert enter_held.guessed, "Enter held makes a guess"
-    assert enter_held.verdicts == 1, "the verdict outlasts the held key"
-    assert enter_held.under == enter_held.kept + 1, "which made one guess"
-    assert enter_held.closed, "Space on TRY AGAIN closes it"
-    assert enter_held.after == enter_held.kept + 1, "and no other guess follows"
+    assert seen.guessed, f"{key} held makes a guess"
+    assert seen.verdicts == 1, "the verdict outlasts the held key"
+    assert seen.under == seen.kept + 1, "which made one guess"
+    assert seen.closed, "Space on TRY AGAIN closes it"
+    assert seen.after == seen.kept + 1, "and no other guess follows"
+
+
+@pytest.fixture(scope="module")
+def enter_held(game, desktop, home, colour_test_by_enter):
+    """Enter held: its repeats reach the result window while it shows."""
+    def over_the_verdict():
+        guessed = bool(wait_until(lambda: desktop.window(RESULT_TITLE)))
+        # What the repeats must not do cannot be waited for: held on over the verdict.
+        time.sleep(1)
+        return guessed
+
+    return hold(game, desktop, home, "Return", over_the_verdict)
+
+
+def test_enter_held_on_a_face_makes_one_guess(enter_held):
+    assert_one_guess(enter_held, "Enter")
 
 
 @pytest.fixture(scope="module")
 def space_held(game, desktop, home, enter_held):
-    """Space held as a player holds it down, over its repeats: a face picks on Space's release,
-    and the repeats, whether Qt can tell them or not, must make no other and close no verdict.
-    The guesses kept, before, under the verdict and after it."""
-    kept = guesses(home)
-    desktop.focus_window(game.test_window)
-    desktop.key_down("space")
-    try:
-        # What the repeats must not do cannot be waited for: held on past the repeat delay.
-        time.sleep(2)
-    finally:
-        desktop.key_up("space")
-    seen = SimpleNamespace(kept=kept, guessed=bool(wait_until(lambda: desktop.window(RESULT_TITLE))))
-    seen.verdicts = desktop.window_count(RESULT_TITLE)
-    seen.under = guesses(home)
-    desktop.keys_to(desktop.wait_window(RESULT_TITLE), "space")
-    seen.closed = desktop.wait_count(RESULT_TITLE, 0)
-    seen.after = guesses(home)
-    return seen
+    """Space held: a face picks on Space's release, and the repeats, whether Qt can tell them or
+    not, must make no other and close no verdict."""
+    # What the repeats must not do cannot be waited for: held on past the repeat delay.
+    return hold(game, desktop, home, "space", lambda: time.sleep(2))
 
 
 def test_space_held_on_a_face_makes_one_guess(space_held):
-    assert space_held.guessed, "Space held makes a guess"
-    assert space_held.verdicts == 1, "the verdict outlasts the held key"
-    assert space_held.under == space_held.kept + 1, "which made one guess"
-    assert space_held.closed, "Space on TRY AGAIN closes it"
-    assert space_held.after == space_held.kept + 1, "and no other guess follows"
+    assert_one_guess(space_held, "Space")
 
 
 @pytest.fixture(scope="module")
