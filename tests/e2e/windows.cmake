@@ -39,3 +39,13 @@ endfunction()
 quorvex_windows_scenario(start TIMEOUT 120)
 quorvex_windows_scenario(games TIMEOUT 180)
 quorvex_windows_scenario(exit_window TIMEOUT 120)
+
+# The start, with its registry entry and the update question, also on the reminder's fixed days
+# (tests/e2e/CMakeLists.txt), each process's clock starting at noon.
+foreach(day 2026-12-14 2027-01-04 2027-04-24 2028-02-29)
+    quorvex_e2e_pytest(NAME e2e_windows_start_on_${day} MODULE windows_start TIMEOUT 120
+        PROGRAM ${installed}/quorvex.exe PREFIX faketime "${day} 12:00:00"
+        OPTIONS --window-manager=none --wine-path=${installed})
+    set_tests_properties(e2e_windows_start_on_${day} PROPERTIES
+        FIXTURES_REQUIRED "e2e_windows_installed;e2e_windows_tables")
+endforeach()
